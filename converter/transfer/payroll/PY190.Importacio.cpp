@@ -20,8 +20,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -271,12 +273,12 @@ public:
             i = fi;
         }
     }
-    void Executa(DbConnection& parConnexio, const tM72Opcions& parFila) const
+    void Executa(DbConnection& parConnexio, const std::vector<QVariant>& parFila) const
     {
         QVariantList valors;
         valors.reserve(qsizetype(fPosicions.size()));
         for (const int posicio : fPosicions)
-            valors.append(parFila.fOpcions.at(posicio).Valor);
+            valors.append(parFila[size_t(posicio)]);
         parConnexio.ExecSQLPositional(fSQL, valors);
     }
 
@@ -312,10 +314,19 @@ private:
     std::vector<TM61Camp> fCamps, fAmbDades;
 };
 
-// The columns of one line of REGIS, and whether it carries the personal data.
+// The key columns of a payee row, as its values hold them.
+struct tClauFila190 {
+    QString NIF, Clau;
+    int Subclau = 0;
+    qint64 Exercici = 0;
+};
+
+// The columns of one line of REGIS by position (PlantillaFila190 names them), whether it carries
+// the personal data, and its key.
 struct tFilaPerceptor190 {
-    tM72Opcions Valors;
+    std::vector<QVariant> Valors;
     bool Adicionals = false;
+    tClauFila190 Clau;
 };
 
 tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDeclaracio190& parDeclaracio)
@@ -331,16 +342,17 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
     const QString provincia = text(CampREGIS190("L_CODPOS"));
     tFilaPerceptor190 fila;
     fila.Adicionals = adicionals;
-    // The values by position, then paired with the names at once (one copy of the row).
-    std::array<QVariant, kMarcaAdicionals190 + 1> valors;
+    fila.Clau = {m61::TreuEspais(text(CampREGIS190("L_NIFTRA"))), clau, subclau, enter(CampREGIS190("L_ANODEVEN"))};
+    std::vector<QVariant>& valors = fila.Valors;
+    valors.resize(size_t(kMarcaAdicionals190 + 1));
     const auto posa = [&valors](int parPosicio, QVariant parValor) { valors[size_t(parPosicio)] = std::move(parValor); };
     posa(Valor190("R_EMPRESA"), parDeclaracio.Empresa);
     posa(Valor190("R_PERIODO"), "AN");
     posa(Valor190("R_NUM_DEC"), parDeclaracio.NumDec);
-    posa(Valor190("R_NIF_DEC"), m61::TreuEspais(text(CampREGIS190("L_NIFTRA"))));
+    posa(Valor190("R_NIF_DEC"), fila.Clau.NIF);
     posa(Valor190("R_CLAVE"), clau);
     posa(Valor190("R_SUBCLAVE"), subclau);
-    posa(Valor190("R_EJER_DEV"), enter(CampREGIS190("L_ANODEVEN")));
+    posa(Valor190("R_EJER_DEV"), fila.Clau.Exercici);
     posa(Valor190("R_NIF_REP"), text(CampREGIS190("L_NIFREP")));
     posa(Valor190("R_NOMBRE"), text(CampREGIS190("L_DESCTRA")));
     posa(Valor190("R_PROVIN"), m61::TexteAEnter(provincia));
@@ -369,21 +381,48 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
     for (size_t i = 0; i < std::size(kCampsAmbDades190); ++i)
         posa(kPrimerAmbDades190 + int(i), adicionals ? EnterCamp190(c.AmbDades(i)) : 0);
     posa(kMarcaAdicionals190, adicionals ? 1 : 0);
-    const QList<tM72Opcio>& noms = PlantillaFila190();
-    QList<tM72Opcio>& v = fila.Valors.fOpcions;
-    Q_ASSERT(size_t(noms.size()) == valors.size());
-    v.reserve(noms.size());
-    for (qsizetype i = 0; i < noms.size(); ++i)
-        v.append({noms.at(i).Clau, std::move(valors[size_t(i)])});
+    Q_ASSERT(size_t(PlantillaFila190().size()) == valors.size());
     return fila;
 }
 
-QString ClauPerceptor190(const tM72Opcions& parValors)
+// The row's values with their names, as a statement of named parameters takes them.
+tM72Opcions ValorsAmbNoms190(const tFilaPerceptor190& parFila)
+{
+    const QList<tM72Opcio>& noms = PlantillaFila190();
+    tM72Opcions valors;
+    valors.fOpcions.reserve(noms.size());
+    for (qsizetype i = 0; i < noms.size(); ++i)
+        valors.fOpcions.append({noms.at(i).Clau, parFila.Valors[size_t(i)]});
+    return valors;
+}
+
+// A number's decimal text; with parAmplada, as OmpleEsquerra pads it with blanks on the left or
+// cuts it to its first parAmplada characters.
+void AfegeixNumero190(QString& parText, qint64 parNumero, int parAmplada = -1)
+{
+    std::array<char, 24> xifres;
+    const auto [fi, error] = std::to_chars(xifres.data(), xifres.data() + xifres.size(), parNumero);
+    Q_ASSERT(error == std::errc());
+    qsizetype llargada = fi - xifres.data();
+    if (parAmplada >= 0 && llargada < parAmplada)
+        parText.append(QString(parAmplada - llargada, u' '));
+    if (parAmplada >= 0)
+        llargada = std::min<qsizetype>(llargada, parAmplada);
+    parText.append(QLatin1StringView(xifres.data(), llargada));
+}
+
+// The text telling the rows of one import apart: the NIF, the key, the subkey padded to 2 and the
+// year to 4, each after a separator.
+QString ClauPerceptor190(const tClauFila190& parClau)
 {
     const QChar separador(2);
-    const auto valor = [&parValors](int parPosicio) { return parValors.fOpcions.at(parPosicio).Valor.toString(); };
-    return valor(Valor190("R_NIF_DEC")) + separador + valor(Valor190("R_CLAVE")) + separador + m61::OmpleEsquerra(valor(Valor190("R_SUBCLAVE")), 2)
-           + separador + m61::OmpleEsquerra(valor(Valor190("R_EJER_DEV")), 4);
+    QString clau;
+    clau.reserve(parClau.NIF.size() + parClau.Clau.size() + 9);
+    clau.append(parClau.NIF).append(separador).append(parClau.Clau).append(separador);
+    AfegeixNumero190(clau, parClau.Subclau, 2);
+    clau.append(separador);
+    AfegeixNumero190(clau, parClau.Exercici, 4);
+    return clau;
 }
 
 // The payee rows a return already has, by key, so that a row of the old data asks the database
@@ -406,31 +445,37 @@ public:
             Afegeix(clau);
         }
     }
+    // The key a row is compared by.
+    static QString Clau(const tClauFila190& parClau) { return Clau(parClau.NIF, parClau.Clau, parClau.Subclau, parClau.Exercici); }
     // 1 when a row of that key is there, 0 when none can be, -1 when the database must say.
-    int Hi(const tM72Opcions& parValors) const
+    int Hi(const QString& parClau) const
     {
-        const QString clau = Clau(parValors);
-        if (fNoAscii || !EsAscii(clau))
+        if (fNoAscii || !EsAscii(parClau))
             return -1;
-        if (fExactes.contains(clau))
+        if (fExactes.contains(parClau))
             return 1;
-        return fPlegades.contains(clau.toUpper()) ? -1 : 0;
+        return fPlegades.contains(parClau.toUpper()) ? -1 : 0;
     }
     // A row about to be inserted: later keys equal to it only under a collation ask the database.
-    void Afegeix(const tM72Opcions& parValors) { Afegeix(Clau(parValors)); }
+    void Afegeix(const QString& parClau)
+    {
+        fNoAscii = fNoAscii || !EsAscii(parClau);
+        fPlegades.insert(parClau.toUpper());
+    }
 
 private:
     static QString Clau(const QString& parNIF, const QString& parClau, qint64 parSubclau, qint64 parExercici)
     {
         const QChar separador(2);
-        return SenseBlancsFinals(parNIF) + separador + SenseBlancsFinals(parClau) + separador + QString::number(parSubclau)
-               + separador + QString::number(parExercici);
-    }
-    static QString Clau(const tM72Opcions& parValors)
-    {
-        const auto valor = [&parValors](int parPosicio) { return parValors.fOpcions.at(parPosicio).Valor; };
-        return Clau(valor(Valor190("R_NIF_DEC")).toString(), valor(Valor190("R_CLAVE")).toString(), valor(Valor190("R_SUBCLAVE")).toLongLong(),
-                    valor(Valor190("R_EJER_DEV")).toLongLong());
+        const QString nif = SenseBlancsFinals(parNIF);
+        const QString clau = SenseBlancsFinals(parClau);
+        QString text;
+        text.reserve(nif.size() + clau.size() + 48);
+        text.append(nif).append(separador).append(clau).append(separador);
+        AfegeixNumero190(text, parSubclau);
+        text.append(separador);
+        AfegeixNumero190(text, parExercici);
+        return text;
     }
     static QString SenseBlancsFinals(QString parText)
     {
@@ -441,11 +486,6 @@ private:
     static bool EsAscii(const QString& parText)
     {
         return std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80; });
-    }
-    void Afegeix(const QString& parClau)
-    {
-        fNoAscii = fNoAscii || !EsAscii(parClau);
-        fPlegades.insert(parClau.toUpper());
     }
 
     QSet<QString> fExactes, fPlegades;
@@ -460,8 +500,8 @@ public:
           fInsercio(SentenciaInsercio190()),
           fActualitzacioAmbDades(SentenciaActualitzacio190(true)),
           fActualitzacioSenseDades(SentenciaActualitzacio190(false)),
-          fInsercions([this](const tM72Opcions& parFila) { fInsercio.Executa(fConnexio, parFila); }),
-          fActualitzacions([this](const tM72Opcions& parFila) { Actualitza(parFila); })
+          fInsercions([this](const tFilaPerceptor190& parFila) { fInsercio.Executa(fConnexio, parFila.Valors); }),
+          fActualitzacions([this](const tFilaPerceptor190& parFila) { Actualitza(parFila); })
     {
     }
 
@@ -471,7 +511,7 @@ public:
         Buida(parDeclaracio);
         tClausExistents190 existents;
         existents.Llegeix(fConnexio, parDeclaracio);
-        QSet<QString> escrites;
+        std::unordered_set<QString> escrites;
         const tCampsREGIS190 camps(parREGIS);
         for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
             if (m61::TreuEspais(camps[CampREGIS190("L_NIFTRA")].AsString()).isEmpty()) {
@@ -479,18 +519,18 @@ public:
                 continue;
             }
             tFilaPerceptor190 fila = OmpleParametresPerceptor(camps, parDeclaracio);
-            const QString clau = ClauPerceptor190(fila.Valors);
             bool nova = false;
-            if (!escrites.contains(clau)) {
-                escrites.insert(clau);
-                const int hi = existents.Hi(fila.Valors);
-                nova = hi < 0 ? Compta(fila.Valors) == 0 : hi == 0;
+            QString clauExistent;
+            if (const auto [escrita, primera] = escrites.insert(ClauPerceptor190(fila.Clau)); primera) {
+                clauExistent = tClausExistents190::Clau(fila.Clau);
+                const int hi = existents.Hi(clauExistent);
+                nova = hi < 0 ? Compta(fila) == 0 : hi == 0;
             }
             if (nova) {
-                existents.Afegeix(fila.Valors);
-                if (fInsercions.Afegeix(fila.Valors))
+                existents.Afegeix(clauExistent);
+                if (fInsercions.Afegeix(std::move(fila)))
                     ExecutaLot(false, fInsercions);
-            } else if (fActualitzacions.Afegeix(fila.Valors)) {
+            } else if (fActualitzacions.Afegeix(std::move(fila))) {
                 ExecutaLot(false, fActualitzacions);
             }
         }
@@ -511,24 +551,23 @@ private:
         fConnexio.ExecSQL(sentencia, DbParams({{"e", parDeclaracio.Empresa}, {"n", parDeclaracio.NumDec}}));
     }
 
-    qint64 Compta(const tM72Opcions& parValors)
+    qint64 Compta(const tFilaPerceptor190& parFila)
     {
-        const auto consulta = fConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM TX190A\n") + kClauFila190.mid(1), parValors);
+        const auto consulta = fConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM TX190A\n") + kClauFila190.mid(1), ValorsAmbNoms190(parFila));
         return consulta->Next() ? consulta->Value(0).toLongLong() : 0;
     }
 
-    void Actualitza(const tM72Opcions& parFila)
+    void Actualitza(const tFilaPerceptor190& parFila)
     {
-        const bool adicionals = parFila.fOpcions.at(kMarcaAdicionals190).Valor.toInt() == 1;
-        (adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades).Executa(fConnexio, parFila);
+        (parFila.Adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades).Executa(fConnexio, parFila.Valors);
     }
 
     // Rows inserted earlier in the return must exist before later rows of their key add to them.
-    void ExecutaLot(bool parFinal, tLot190& parLot)
+    void ExecutaLot(bool parFinal, tLot190<tFilaPerceptor190>& parLot)
     {
         if (&parLot == &fActualitzacions && fInsercions.Comptador() > 0)
             fInsercions.Executa();
-        if (parLot.Comptador() >= tLot190::kMida || (parFinal && parLot.Comptador() > 0))
+        if (parLot.Comptador() >= tLot190<tFilaPerceptor190>::kMida || (parFinal && parLot.Comptador() > 0))
             parLot.Executa();
     }
 
@@ -566,7 +605,7 @@ private:
     DbConnection& fConnexio;
     int fExercici;
     tSentenciaFila190 fInsercio, fActualitzacioAmbDades, fActualitzacioSenseDades;
-    tLot190 fInsercions, fActualitzacions;
+    tLot190<tFilaPerceptor190> fInsercions, fActualitzacions;
 };
 
 // The return's lines computed from the old data, written in one transaction.
@@ -603,20 +642,6 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
 }
 
 }  // namespace
-
-bool tLot190::Afegeix(tM72Opcions parFila)
-{
-    fFiles.push_back(std::move(parFila));
-    return Comptador() >= kMida;
-}
-
-void tLot190::Executa()
-{
-    std::vector<tM72Opcions> files;
-    files.swap(fFiles);
-    for (const tM72Opcions& fila : files)
-        fExecuta(fila);
-}
 
 bool Importa190DeDadesM61(DbConnection& parConnexio, bool parComplementaria, const QString& parFiltreEmpreses,
                           const QString& parCarpetaDades, const QString& parEmpresa, const QString& parExercici,

@@ -14,19 +14,31 @@
 #include <vector>
 
 // Rows waiting to be written with one statement: run when the 100th arrives and at the end.
+// tFila: what one statement takes, the return's payee rows by position.
+template <class tFila>
 class tLot190 {
 public:
     static constexpr int kMida = 100;
-    explicit tLot190(std::function<void(const tM72Opcions&)> parExecuta) : fExecuta(std::move(parExecuta)) {}
+    explicit tLot190(std::function<void(const tFila&)> parExecuta) : fExecuta(std::move(parExecuta)) {}
     // Takes the row; answers whether it made the batch full.
-    bool Afegeix(tM72Opcions parFila);
+    bool Afegeix(tFila parFila)
+    {
+        fFiles.push_back(std::move(parFila));
+        return Comptador() >= kMida;
+    }
     int Comptador() const { return int(fFiles.size()); }
     // Writes every waiting row in order and empties the batch.
-    void Executa();
+    void Executa()
+    {
+        std::vector<tFila> files;
+        files.swap(fFiles);
+        for (const tFila& fila : files)
+            fExecuta(fila);
+    }
 
 private:
-    std::function<void(const tM72Opcions&)> fExecuta;
-    std::vector<tM72Opcions> fFiles;
+    std::function<void(const tFila&)> fExecuta;
+    std::vector<tFila> fFiles;
 };
 
 // The import into the open company database. Shows message 19300 (a company number of 1000 or

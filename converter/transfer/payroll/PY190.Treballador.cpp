@@ -434,6 +434,30 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
          parOrigen.FieldByName(parFont.P_ENFEIM), parOrigen.FieldByName(parFont.P_ACC_IM),
          parOrigen.FieldByName(parFont.P_ACCAIM), parOrigen.FieldByName(parFont.P_ACCEIM)}
 {
+    QByteArray zeros;
+    for (size_t i = 0; i < IT.size(); ++i) {
+        if (IT[i].IsMemo() || IT[i].DataType() != u'N'
+            || (i > 0 && IT[i - 1].BytesDelRegistre().data() + IT[i - 1].Size() != IT[i].BytesDelRegistre().data()))
+            return;
+        // Zero as the copy stores it: right-aligned, with the field's decimals.
+        const int decimals = IT[i].Decimals();
+        const QByteArray zero = decimals > 0 ? "0." + QByteArray(decimals, '0') : QByteArray("0");
+        if (zero.size() > IT[i].Size())
+            return;
+        zeros += QByteArray(IT[i].Size() - zero.size(), ' ') + zero;
+    }
+    fZerosIT = zeros;
+}
+
+bool tCampsFont190::AmbIT() const
+{
+    // Most salaries have no benefit at all: six zeros (or blanks) side by side are told in one look.
+    if (!fZerosIT.isEmpty()) {
+        const QByteArrayView bytes(IT[0].BytesDelRegistre().data(), fZerosIT.size());
+        if (bytes == QByteArrayView(fZerosIT) || SonEspais190(bytes))
+            return false;
+    }
+    return std::any_of(IT.begin(), IT.end(), [](const TM61Camp& parCamp) { return !ImportCamp190(parCamp).isZero(); });
 }
 
 tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const char* parLatin1, const QString* parNom)
@@ -644,7 +668,8 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
     TM61Taula& fila = t.Origen;
     const tClau190 clau = parAcumulador.ClauTreballador(t.PYINI, t.PYTRA);
     const QString periode = m61::TreuEspais(c.Periode.AsString());
-    const bool ambIT = std::any_of(c.IT.begin(), c.IT.end(), [](const TM61Camp& parCamp) { return !ImportCamp190(parCamp).isZero(); });
+    // Read for every row: an amount that cannot be read raises whatever the key.
+    const bool ambIT = c.AmbIT();
     tImportsDiners diners;
     if (clau.Clau == QLatin1String("A") && !periode.contains(u'A') && ambIT) {
         diners = CalculaIncapacitatTemporal190(parFont, t);

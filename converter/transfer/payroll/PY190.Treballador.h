@@ -49,6 +49,12 @@ struct tCampsFont190 {
     TM61Camp NIFEMP, NIFTRA, CT_INF_1, ADMINIST, NUMERO, NUMVAR, Periode;
     TM61Camp BREN_PDI, RREN_PDI, BREN_PES, RREN_PES, BEXENTA, MES_IRPF;
     std::array<TM61Camp, 6> IT;  // P_ENF_IM, P_ENFAIM, P_ENFEIM, P_ACC_IM, P_ACCAIM, P_ACCEIM
+    // Whether some field of IT holds an amount other than zero.
+    bool AmbIT() const;
+
+private:
+    // With the six numbers side by side in the record, the bytes of all six at zero; else empty.
+    QByteArray fZerosIT;
 };
 
 // The fields of an open table found once each, by the address of the name a call writes: every

@@ -18,7 +18,7 @@ TEST(Batch190, RunsAtTheHundredthRowAndTheRestAtTheEnd)
     for (const Cas& cas : casos) {
         SCOPED_TRACE(cas.Files);
         QList<int> executades;
-        tLot190 lot([&executades](const tM72Opcions& parFila) { executades << parFila.fBuscaValorOpcio("n").toInt(); });
+        tLot190<tM72Opcions> lot([&executades](const tM72Opcions& parFila) { executades << parFila.fBuscaValorOpcio("n").toInt(); });
         for (int n = 1; n <= cas.Files; ++n)
             if (lot.Afegeix(DbParams({{"n", n}})))
                 lot.Executa();

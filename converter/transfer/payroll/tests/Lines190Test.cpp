@@ -192,15 +192,22 @@ protected:
                                    {&mensuals_, e.Salaris ? kSlotPYSAL : kSlotPYTRX}, {&con_, kSlotPYCON},
                                    {&int_, kSlotPYINT}, {&lcs_, kSlotPYLCS}, {&per_, kSlotPYPER}})
             ObreTaula(*taula, slot);
-        CreaTaulaAmbTemporalExclusiva(treball_, e.Salaris ? "SANIF" : "TXNIF", nullptr,
-                                      EstructuraTaulaTreball190(e.Salaris ? CampsSANIF() : CampsTXNIF()));
-        treball_->ActivaIndexTemporal(e.Salaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
+        CreaTaulesTreball();
+    }
+    void TearDown() override { AlliberaTaulesTreball(); }
+    // The three work tables of the import, empty.
+    void CreaTaulesTreball()
+    {
+        const bool salaris = GetParam().Salaris;
+        CreaTaulaAmbTemporalExclusiva(treball_, salaris ? "SANIF" : "TXNIF", nullptr,
+                                      EstructuraTaulaTreball190(salaris ? CampsSANIF() : CampsTXNIF()));
+        treball_->ActivaIndexTemporal(salaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
         CreaTaulaAmbTemporalExclusiva(prnif_, "PRNIF", nullptr, EstructuraTaulaTreball190(CampsPRNIF()));
         prnif_->ActivaIndexTemporal(kClauPRNIF, kTipusClauNIFs190);
         CreaTaulaAmbTemporalExclusiva(regis_, "REGIS", nullptr, EstructuraTaulaTreball190(CampsREGIS()));
         regis_->ActivaIndexTemporal(kClauREGIS, kTipusClauREGIS);
     }
-    void TearDown() override
+    void AlliberaTaulesTreball()
     {
         for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &regis_}) {
             AlliberaIndexTemporal(**taula);
@@ -714,6 +721,47 @@ TEST_P(Lines190, AKeyALineCarriesTheFamilyAndTheContributions)
     // A key E line has no family data.
     ASSERT_TRUE(SituaLinia("44444444A", "E04"));
     EXPECT_EQ(regis_->FieldByName("L_F_NACI").AsInteger(), 0);
+}
+
+// A temporary-incapacity benefit in any of the row's benefit fields comes out of its money as the
+// line's benefits; a benefit field written as zero, not blank, is none.
+TEST_P(Lines190, ABenefitInAnyOfItsFieldsComesOutOfTheMoney)
+{
+    struct Cas {
+        QMap<QString, QString> Prestacions;
+        const char* Diners;
+        const char* PrestacionsIT;
+    };
+    const QList<Cas> casos{{{{"P_ENF_IM", "40"}}, "360", "40"},
+                           {{{"P_ENFAIM", "40"}}, "360", "40"},
+                           {{{"P_ENFEIM", "40"}}, "360", "40"},
+                           {{{"P_ACC_IM", "40"}}, "360", "40"},
+                           {{{"P_ACCAIM", "40"}}, "360", "40"},
+                           {{{"P_ENF_IM", "30"}, {"P_ACCAIM", "10"}}, "360", "40"},
+                           {{{"P_ACCEIM", "40"}}, "400", "0"},
+                           {{{"P_ENF_IM", "0.00"}}, "400", "0"},
+                           {{}, "400", "0"}};
+    const QString p = Prefix();
+    for (const Cas& cas : casos) {
+        SCOPED_TRACE(QStringList(cas.Prestacions.keys()).join(u'+').toStdString());
+        // Worker 7's February, with the case's benefits alone.
+        for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next())
+            if (mensuals_.FieldByName(p + "NUMERO").AsInteger() == 7)
+                break;
+        ASSERT_FALSE(mensuals_.Eof());
+        mensuals_.Edit();
+        for (const char* camp : {"P_ENF_IM", "P_ENFAIM", "P_ENFEIM", "P_ACC_IM", "P_ACCAIM", "P_ACCEIM"})
+            mensuals_.FieldByName(p + camp).SetAsString(cas.Prestacions.value(QString::fromLatin1(camp)));
+        mensuals_.Post();
+        AlliberaTaulesTreball();
+        CreaTaulesTreball();
+        resums_.clear();
+        Copia();
+        Calcula();
+        ASSERT_TRUE(SituaLinia("77777777B", "A00"));
+        EXPECT_EQ(regis_->FieldByName("L_IMP_DIN").AsMoney().toString(), cas.Diners);
+        EXPECT_EQ(regis_->FieldByName("L_PREST_IL").AsMoney().toString(), cas.PrestacionsIT);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, Lines190, ::testing::Values(Escenari190{2017, false}, Escenari190{2018, true}),
