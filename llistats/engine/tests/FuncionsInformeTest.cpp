@@ -200,6 +200,41 @@ TEST_F(FuncionsInformeTest, RoundAgreesWithTheDecimalTextOnTiesAndNearTies)
     EXPECT_GT(casos.size(), 30000u);
 }
 
+// A function that is not folded keeps its constant arguments as they were written; their values
+// are those of the formula without it at every evaluation, and an argument that fails fails at
+// every evaluation, after the arguments before it.
+TEST_F(FuncionsInformeTest, ConstantArgumentsOfFunctionsNotFoldedKeepTheirValuesAndErrors)
+{
+    QString formula = QStringLiteral("Round(X * (1 + 21 / 100), 2) + Round(2 * 3.5 - A, 0)");
+    TExpression* tree = Parser.GetExpressions(Parser.Compile(formula));
+    EXPECT_EQ(formula, "Round((X * (1 + (21 / 100))), 2) + Round(((2 * 3.5) - A), 0)");
+    for (const auto& [x, a] : {std::pair{12.35, 3}, {0.05, -4}, {-1234.5, 0}, {99.995, 8}}) {
+        X->SetValue(x);
+        A->SetValue(a);
+        tree->Evaluate();
+        const double esperat = ArrodoneixDecimal(x * 1.21, 2) + ArrodoneixDecimal(7 - a, 0);
+        const double obtingut = tree->DoubleResult();
+        EXPECT_EQ(std::memcmp(&obtingut, &esperat, sizeof esperat), 0) << x << " " << a << ": " << obtingut;
+    }
+
+    QString failing = QStringLiteral("Round(X / Y, Trunc(1 / 0))");
+    TExpression* wrong = Parser.GetExpressions(Parser.Compile(failing));
+    const auto errorOf = [wrong]() -> QString {
+        try {
+            wrong->Evaluate();
+        } catch (const EXprMathError& error) {
+            return error.Missatge();
+        }
+        return QString();
+    };
+    X->SetValue(0);
+    Y->SetValue(0);
+    EXPECT_EQ(errorOf(), QString::fromUtf8("Operación de coma flotante no válida"));
+    Y->SetValue(1);
+    for (int vegada = 0; vegada < 2; ++vegada)
+        EXPECT_EQ(errorOf(), QString::fromUtf8("División por cero")) << vegada;
+}
+
 TEST_F(FuncionsInformeTest, TextFunctions)
 {
     const std::pair<const char*, XprExpected> cases[] = {
