@@ -128,17 +128,33 @@ void TExpression::SetArgumentCount(int parCount)
 void TExpression::PrepareArguments()
 {
     FSubExpressions.clear();
+    bool constant = FAllowConversionToConstant;
     for (size_t i = 0; i < Data.size(); ++i) {
         TConstant* argument = Data[i].Datum;
         VariablesForFunction[i] = argument ? argument->ResultAddress() : nullptr;
+        if (argument && argument->ValueKind() == TXprValueKind::Variable)
+            constant = false;
         if (argument && argument->ValueKind() == TXprValueKind::Expression) {
             auto* expression = static_cast<TExpression*>(argument);
             expression->PrepareArguments();
-            FSubExpressions.push_back(expression);
+            constant = constant && expression->FConstant;
+            if (!expression->FConstant || !EvaluatedOnce(*expression))
+                FSubExpressions.push_back(expression);
         }
     }
     VariablesForFunction.back() = FHasParameter ? &FParameter : nullptr;
+    FConstant = constant || !FShouldEvaluate;
     FPrepared = true;
+}
+
+bool TExpression::EvaluatedOnce(TExpression& parArgument)
+{
+    try {
+        parArgument.Evaluate();
+        return true;
+    } catch (...) {
+        return false;  // left to the evaluations, which raise it in its place
+    }
 }
 
 void TExpression::Evaluate()

@@ -70,7 +70,11 @@ public:
     // Every variable used below the node, once (sorted, case-insensitive).
     const TXprNameList<TCustomValue>& VariablesUsed();
 
-    // Points the body's argument array at the arguments' value cells, depth first.
+    // Points the body's argument array at the arguments' value cells, depth first. An argument
+    // that would fold to a constant (one a function that is not folded keeps, as Round does
+    // its 1 + Rate / 100) is worked out here once and not evaluated again, unless that fails:
+    // then it is evaluated, and fails, at every evaluation as before. Arguments are stored
+    // before a tree is evaluated: one stored below such an argument later is not seen.
     void PrepareArguments();
     // Folds a node whose inputs are all known; nullptr when it cannot be folded.
     std::unique_ptr<TConstant> TryConvertToConstant();
@@ -85,6 +89,8 @@ protected:
     void WriteArguments(QString& parOut, bool parDisplay) const;
     void CollectVariables(TXprNameList<TCustomValue>& parList) const;
     void CallBody();
+    // Evaluates an argument whose value is fixed; false when that fails.
+    static bool EvaluatedOnce(TExpression& parArgument);
     static void EvaluateArgument(const TConstant* parValue)
     {
         if (parValue->ValueKind() == TXprValueKind::Expression)
@@ -104,6 +110,7 @@ protected:
     QString FParameter;  // the text after "#P#"
     bool FHasParameter = false;
     bool FPrepared = false;
+    bool FConstant = false;  // prepared, and its value takes nothing from any variable
     std::vector<TVariables> Data;
     std::vector<const void*> VariablesForFunction;  // positions, then the parameter entry
     std::vector<TExpression*> FSubExpressions;      // expression arguments in position order

@@ -332,12 +332,20 @@ double decimalToDouble(const char* parDigits, size_t parCount, qint64 parExponen
     return value;
 }
 
+// The integer that a scaled value near a half of a unit rounds to: the next one up exactly
+// when the value reaches the double nearest the half.
+double arrodonimentPropDeMig(double parAbsolut, double parEscalat, double parEscala)
+{
+    const double enter = double(qint64(parEscalat));
+    return parAbsolut >= (2 * enter + 1) / (2 * parEscala) ? enter + 1 : enter;
+}
+
 }  // namespace
 
 double ArrodoneixDecimal(double parValor, qint32 parDecimals)
 {
     // Where the scaled value is far from a half, the digit the decimal text would round on is
-    // the same as the scaled value's: the result is its integer part, or the next one, over
+    // the same as the scaled value's: the result is the integer nearest the scaled value over
     // the power of ten, the same double the text would give. Near a half the text ends in that
     // half exactly when the value is the double nearest the half (no other text of as few
     // digits reads back as it while its last place is under a tenth of the scale), and is
@@ -349,16 +357,17 @@ double ArrodoneixDecimal(double parValor, qint32 parDecimals)
         const double absolut = std::fabs(parValor);
         const double escalat = absolut * escala;
         if (escalat < 281474976710656.0) {
-            const double enter = double(qint64(escalat));
-            const double fraccio = escalat - enter;
+            // The nearest integer: below 2^52 a sum with 2^52 keeps no fraction. Both
+            // subtractions are exact, the second because the two are within a half.
+            const double proper = (escalat + 4503599627370496.0) - 4503599627370496.0;
+            const double distancia = escalat - proper;
             // The product carries at most a few units of its last place of error.
             const double marge = (escalat > 1.0 ? escalat : 1.0) * 1e-12;
-            const bool amunt = std::fabs(fraccio - 0.5) > marge ? fraccio > 0.5
-                                                                : absolut >= (2 * enter + 1) / (2 * escala);
-            // Added as a number rather than chosen by a jump: which way amounts round is as good
-            // as random, and a mispredicted jump costs more than the rest of the rounding.
-            const double arrodonit = (enter + double(amunt)) / escala;
-            return arrodonit == 0 ? 0.0 : (parValor < 0 ? -arrodonit : arrodonit);
+            const double enter =
+                0.5 - std::fabs(distancia) > marge ? proper : arrodonimentPropDeMig(absolut, escalat, escala);
+            // The sign given before the division, which gives the same magnitude either way;
+            // 0 - 0 keeps a zero result positive.
+            return (parValor < 0 ? 0.0 - enter : enter) / escala;
         }
     }
     return ArrodoneixDecimalPerText(parValor, parDecimals);

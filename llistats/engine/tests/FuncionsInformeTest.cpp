@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 // Test names and failures show a locale by its name.
@@ -72,6 +74,85 @@ TEST_F(FuncionsInformeTest, RoundIsDecimalAndHalfAwayFromZero)
     EXPECT_EQ(ErrorOf("Round(1E300, 2)"), QString::fromUtf8("Operación de coma flotante no válida"));
 }
 
+// Awkward values, each through the function and through a formula's Round over variables, to
+// the bit: binary neighbours of decimal halves, a tie beside the limit of the quick answer,
+// signs of zero, the smallest doubles, decimals out of every range, and what is refused.
+TEST_F(FuncionsInformeTest, RoundOfAwkwardValuesToTheBit)
+{
+    constexpr double kInfinit = std::numeric_limits<double>::infinity();
+    constexpr double kNoNumero = std::numeric_limits<double>::quiet_NaN();
+    constexpr qint32 kMaxim = std::numeric_limits<qint32>::max(), kMinim = std::numeric_limits<qint32>::min();
+    const QString refusat = QString::fromUtf8("Operación de coma flotante no válida");
+    struct TCas {
+        double Valor;
+        qint32 Decimals;
+        double Esperat;  // NaN: refused
+    };
+    const TCas cases[] = {
+        {2.675, 2, 2.68},
+        {-2.675, 2, -2.68},
+        {1.005, 2, 1.01},
+        {0.285, 2, 0.29},
+        {1.115, 2, 1.12},
+        {-0.125, 2, -0.13},
+        {0.125, 2, 0.13},
+        {-0.125, 1, -0.1},
+        {2.5, 0, 3},
+        {3.5, 0, 4},
+        {-3.5, 0, -4},
+        {0.49999999999999994, 0, 0},
+        {1e15 + 0.5, 0, 1e15 + 1},
+        {1e15 + 0.5, 1, 1e15 + 0.5},
+        {-(1e15 + 0.5), 0, -(1e15 + 1)},
+        {281474976710655.5, 0, 281474976710656.0},
+        {28147497671065.55, 1, 28147497671065.6},
+        {4503599627370497.0, 0, 4503599627370497.0},
+        {1e300, -300, 1e300},
+        {123.0, -400, 0},
+        {123.0, kMinim, 0},
+        {0.0, kMaxim, 0},
+        {0.0, 2, 0},
+        {-0.0, 2, 0},
+        {-0.004, 2, 0},
+        {5e-324, 2, 0},
+        {-5e-324, 0, 0},
+        {2.2250738585072014e-308, 22, 0},
+        {1e-5, 22, 1e-5},
+        {1.23456789e-4, 18, 1.23456789e-4},
+        {1.23456789e-6, 23, 1.23456789e-6},
+        {0.5, 22, kNoNumero},
+        {2.675, 30, kNoNumero},
+        {2.675, kMaxim, kNoNumero},
+        {1e300, 2, kNoNumero},
+        {kInfinit, 2, kNoNumero},
+        {-kInfinit, -2, kNoNumero},
+        {kNoNumero, 2, kNoNumero},
+        {kNoNumero, 0, kNoNumero},
+    };
+    QString formula = QStringLiteral("Round(X, A)");
+    TExpression* tree = Parser.GetExpressions(Parser.Compile(formula));
+    for (const TCas& cas : cases) {
+        const std::string context = QString::number(cas.Valor, 'g', 17).toStdString() + " to " +
+                                    std::to_string(cas.Decimals);
+        X->SetValue(cas.Valor);
+        A->SetValue(cas.Decimals);
+        if (std::isnan(cas.Esperat)) {
+            try {
+                tree->Evaluate();
+                ADD_FAILURE() << context << " was not refused";
+            } catch (const EXprMathError& error) {
+                EXPECT_EQ(error.Missatge(), refusat) << context;
+            }
+            EXPECT_THROW(ArrodoneixDecimal(cas.Valor, cas.Decimals), EXprMathError) << context;
+            continue;
+        }
+        EXPECT_NO_THROW(tree->Evaluate()) << context;
+        for (const double obtingut : {tree->DoubleResult(), ArrodoneixDecimal(cas.Valor, cas.Decimals)})
+            EXPECT_EQ(std::memcmp(&obtingut, &cas.Esperat, sizeof obtingut), 0)
+                << context << ": " << std::setprecision(17) << obtingut << " against " << cas.Esperat;
+    }
+}
+
 // The quick answer away from a half agrees, to the bit, with the decimal text everywhere:
 // ties, the doubles on either side of each tie, amounts of cents, and values of any size.
 TEST_F(FuncionsInformeTest, RoundAgreesWithTheDecimalTextOnTiesAndNearTies)
@@ -117,6 +198,41 @@ TEST_F(FuncionsInformeTest, RoundAgreesWithTheDecimalTextOnTiesAndNearTies)
     }
     EXPECT_EQ(diferents, 0);
     EXPECT_GT(casos.size(), 30000u);
+}
+
+// A function that is not folded keeps its constant arguments as they were written; their values
+// are those of the formula without it at every evaluation, and an argument that fails fails at
+// every evaluation, after the arguments before it.
+TEST_F(FuncionsInformeTest, ConstantArgumentsOfFunctionsNotFoldedKeepTheirValuesAndErrors)
+{
+    QString formula = QStringLiteral("Round(X * (1 + 21 / 100), 2) + Round(2 * 3.5 - A, 0)");
+    TExpression* tree = Parser.GetExpressions(Parser.Compile(formula));
+    EXPECT_EQ(formula, "Round((X * (1 + (21 / 100))), 2) + Round(((2 * 3.5) - A), 0)");
+    for (const auto& [x, a] : {std::pair{12.35, 3}, {0.05, -4}, {-1234.5, 0}, {99.995, 8}}) {
+        X->SetValue(x);
+        A->SetValue(a);
+        tree->Evaluate();
+        const double esperat = ArrodoneixDecimal(x * 1.21, 2) + ArrodoneixDecimal(7 - a, 0);
+        const double obtingut = tree->DoubleResult();
+        EXPECT_EQ(std::memcmp(&obtingut, &esperat, sizeof esperat), 0) << x << " " << a << ": " << obtingut;
+    }
+
+    QString failing = QStringLiteral("Round(X / Y, Trunc(1 / 0))");
+    TExpression* wrong = Parser.GetExpressions(Parser.Compile(failing));
+    const auto errorOf = [wrong]() -> QString {
+        try {
+            wrong->Evaluate();
+        } catch (const EXprMathError& error) {
+            return error.Missatge();
+        }
+        return QString();
+    };
+    X->SetValue(0);
+    Y->SetValue(0);
+    EXPECT_EQ(errorOf(), QString::fromUtf8("Operación de coma flotante no válida"));
+    Y->SetValue(1);
+    for (int vegada = 0; vegada < 2; ++vegada)
+        EXPECT_EQ(errorOf(), QString::fromUtf8("División por cero")) << vegada;
 }
 
 TEST_F(FuncionsInformeTest, TextFunctions)
