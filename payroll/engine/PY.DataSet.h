@@ -36,6 +36,7 @@
 #include <vector>
 
 class DbQuery;
+class DbRowView;
 class tPYDataSet;
 
 // Room for a String field's text.
@@ -476,7 +477,14 @@ private:
 
     // The column of each field in the query rows came from last, and that query's column names.
     const std::vector<int>& ColumnesDeQuery(const DbQuery& parQuery);
+    // A new record appended and posted, each field with a column set by parPosa(field, column);
+    // removed again when one raises.
+    template <typename tPosa>
+    void AfegeixFilaAmb(const std::vector<int>& parColumnes, tPosa parPosa);
     void AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes);
+    void AfegeixFila(const DbRowView& parFila, const std::vector<int>& parColumnes);
+    // A field of the record just appended takes the row's column as SetValue takes its value.
+    void PosaValorNou(tPYCamp& parCamp, std::byte* parRegistre, const DbRowView& parFila, int parColumna);
 
     std::vector<tPYDefCamp> fDefinicions;
     std::vector<std::unique_ptr<tPYCamp>> fCamps;

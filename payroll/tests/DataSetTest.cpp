@@ -921,6 +921,76 @@ TEST_P(DataSetDb, AmountsAndMemosOfTheCompanyTablesReadBackExactly)
     EXPECT_EQ(empreses.FieldByName("COMENTARIO").AsString(), QStringLiteral("Festivos: 24/06"));
 }
 
+// The records of the rows read all at once, as the photograph of the store copies them.
+tPYDataSet::tFotografia Registres(const tPYDataSet& parDs)
+{
+    tPYDataSet::tFotografia foto;
+    parDs.OmpleFotografia(foto, true);
+    return foto;
+}
+
+// Rows read all at once hold, byte for byte, what the row-by-row reading of the same rows
+// writes: in fields made from the query (numbers, amounts, days, CHAR texts without their
+// filling blanks, a text beyond ASCII, nulls, the memo) and in fields of a layout of another's
+// (texts cut to a narrower field, values of another kind than their field, a field with no
+// column).
+TEST_P(DataSetDb, RowsReadAtOnceHoldTheBytesOfTheRowByRowReading)
+{
+    auto empresa = Empresa();
+    empresa.OmpleEmpresaPetita(7, 2018);
+    Executa("UPDATE PYTRA SET T_NOMBRE=:NOM, T_F_BAJA=:BAIXA, T_HOR_CONT=:HORES WHERE T_NUMERO=1 AND T_NUMVAR=2",
+            {{"NOM", QStringLiteral("MUÑOZ ÁLVAREZ")}, {"BAIXA", QDate(2018, 6, 30)}, {"HORES", QStringLiteral("37.50")}});
+    Executa("UPDATE PYTRA SET COMENTARIO=:TEXT, T_NIVCAT=' B' WHERE T_NUMERO=2", {{"TEXT", QStringLiteral("Relevo")}});
+    const QString sql = QStringLiteral("SELECT PYTRA.*, T_GRUPO AS GRUP_TEXT, T_CLV_CONT AS CLAU_NUM FROM PYTRA "
+                                       "ORDER BY T_NUMERO,T_NUMVAR");
+    const std::vector<tPYDefCamp> altres{{"T_NUMERO", tPYTipusCamp::SmallInt, 0, true},
+                                         {"T_NOMBRE", tPYTipusCamp::String, 5, true},
+                                         {"T_NIVCAT", tPYTipusCamp::String, 1, false},
+                                         {"GRUP_TEXT", tPYTipusCamp::String, 4, false},
+                                         {"CLAU_NUM", tPYTipusCamp::Integer, 0, false},
+                                         {"T_HOR_CONT", tPYTipusCamp::Float, 0, false},
+                                         {"T_F_BAJA", tPYTipusCamp::DateTime, 0, false},
+                                         {"SENSE_COLUMNA", tPYTipusCamp::Currency, 0, false},
+                                         {"COMENTARIO", tPYTipusCamp::Memo, 0, false}};
+    for (const bool propia : {true, false}) {
+        SCOPED_TRACE(propia ? "the query's layout" : "another layout");
+        auto filaAFila = Connexio().Open(sql);
+        auto totes = Connexio().Open(sql);
+        tPYDataSet u;
+        tPYDataSet tot;
+        if (propia) {
+            u.CopiaEstructura(context->Taules, NumTaulaPYTRA, *filaAFila);
+            tot.CopiaEstructura(context->Taules, NumTaulaPYTRA, *totes);
+        } else {
+            u.CopiaEstructura(altres);
+            tot.CopiaEstructura(altres);
+        }
+        while (filaAFila->Next())
+            u.AfegeixFilaDeQuery(*filaAFila);
+        tot.AfegeixFilesDeQuery(*totes);
+        ASSERT_EQ(tot.RecordCount(), 4);
+        const tPYDataSet::tFotografia esperat = Registres(u);
+        const tPYDataSet::tFotografia llegit = Registres(tot);
+        EXPECT_TRUE(llegit.Registres == esperat.Registres);
+        EXPECT_EQ(llegit.Memos, esperat.Memos);
+
+        tot.First();
+        tot.Next();
+        EXPECT_EQ(tot.FieldByName("T_NOMBRE").AsString(), propia ? QStringLiteral("MUÑOZ ÁLVAREZ") : QStringLiteral("MUÑOZ"));
+        EXPECT_EQ(tot.FieldByName("T_F_BAJA").AsDate(), QDate(2018, 6, 30));
+        EXPECT_EQ(tot.FieldByName("T_HOR_CONT").AsString(), QStringLiteral("37.5"));
+        tot.Last();
+        EXPECT_EQ(tot.FieldByName("T_NOMBRE").AsString(), propia ? QStringLiteral("TRABAJADOR 2") : QStringLiteral("TRABA"));
+        EXPECT_EQ(tot.FieldByName("T_NIVCAT").AsString(), propia ? QStringLiteral(" B") : QStringLiteral(" "));
+        EXPECT_EQ(tot.FieldByName("GRUP_TEXT").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(tot.FieldByName("CLAU_NUM").AsInteger(), 100);
+        EXPECT_TRUE(tot.FieldByName("T_F_BAJA").IsNull());
+        EXPECT_EQ(tot.FieldByName("COMENTARIO").AsString(), QStringLiteral("Relevo"));
+        if (!propia)
+            EXPECT_TRUE(tot.FieldByName("SENSE_COLUMNA").IsNull());
+    }
+}
+
 // The previous exercise is a database of its own, reached through the context the case uses.
 TEST_P(DataSetDb, ThePreviousExercisesRowsComeFromItsOwnDatabase)
 {
