@@ -1185,6 +1185,48 @@ void tPYDataSet::GotoBookmark(const QByteArray& parMarcador)
     Resincronitza();
 }
 
+bool tPYDataSet::PosicionaAbansDelPrimerNoMenor(const tPYCamp& parCamp, int parValor)
+{
+    ComprovaObert();
+    if (fFiltrat || !EsTipusEnter(parCamp.DataType()))
+        return false;
+    const auto& registres = fDades->fRegistres;
+    const auto valor = [&](const std::unique_ptr<std::byte[]>& parRegistre) {
+        const std::byte* dades = parRegistre.get() + parCamp.Tag();
+        switch (parCamp.DataType()) {
+        case tPYTipusCamp::SmallInt: return int(Llegeix<qint16>(dades));
+        case tPYTipusCamp::Integer: return int(Llegeix<qint32>(dades));
+        default: return int(Llegeix<qint64>(dades));
+        }
+    };
+    // A walk of a record or two from the current one (a write cache that grows at its end, where
+    // the next worker's rows go) is left to the caller: the order is not looked at again.
+    const int total = fDades->Count();
+    if (fIndex >= 0 && fIndex < total) {
+        const bool endavant = valor(registres[size_t(fIndex)]) < parValor;
+        const int lluny = endavant ? fIndex + 2 : fIndex - 2;
+        if (lluny < 0 || lluny >= total || (valor(registres[size_t(lluny)]) < parValor) != endavant)
+            return false;
+    }
+    const tOrdre ordre{fDades->Numero(), fDades->Versio(), fEstructura, parCamp.FieldNo(), false};
+    if (fOrdre.Dades != ordre.Dades || fOrdre.Versio != ordre.Versio || fOrdre.Estructura != ordre.Estructura
+        || fOrdre.Camp != ordre.Camp) {
+        fOrdre = ordre;
+        fOrdre.Ordenat = std::is_sorted(registres.begin(), registres.end(),
+                                        [&](const auto& parA, const auto& parB) { return valor(parA) < valor(parB); });
+    }
+    if (!fOrdre.Ordenat)
+        return false;
+    const auto primer = std::partition_point(registres.begin(), registres.end(),
+                                             [&](const auto& parRegistre) { return valor(parRegistre) < parValor; });
+    if (primer == registres.begin() || primer == registres.end())
+        return false;
+    AcabaEdicio();
+    fIndex = int(primer - registres.begin()) - 1;
+    Resincronitza();
+    return true;
+}
+
 void tPYDataSet::ParsejaFiltre()
 {
     OblidaVisibilitat();

@@ -387,6 +387,11 @@ public:
     // Back to the position; when its record is no longer visible, the next visible one, else
     // the previous one.
     void GotoBookmark(const QByteArray& parMarcador);
+    // Unfiltered, on a store whose records hold the integer field parCamp (as int) in ascending
+    // order: moves to the record before the first one holding parValor or more, as GotoBookmark
+    // moves, and says so. False, unmoved, otherwise, or when that first record is the store's
+    // first or there is none.
+    bool PosicionaAbansDelPrimerNoMenor(const tPYCamp& parCamp, int parValor);
 
     // Filter: conditions joined by " AND ", each a field name, an operator and a value,
     // optionally in parentheses, the value in single quotes or bare ("(C_PERIODO=' 1') AND
@@ -531,6 +536,15 @@ private:
         bool Visible = false;
     };
     mutable tVisibilitat fVisibilitat;
+    // Whether the store's records held a field in ascending order, at which version.
+    struct tOrdre {
+        quint64 Dades = 0;
+        quint64 Versio = 0;
+        quint64 Estructura = 0;
+        int Camp = -1;
+        bool Ordenat = false;
+    };
+    tOrdre fOrdre;
     // The record as it was when an edit began, for Cancel.
     std::vector<std::byte> fCopiaEdicio;
     QString fCopiaMemoEdicio;

@@ -1,6 +1,7 @@
 #include "PY.DataSet.h"
 
 #include "M72.BD.SQL.h"
+#include "PY.Calcul.h"
 #include "PayrollRowValues.h"
 #include "PayrollTestCompany.h"
 
@@ -822,6 +823,74 @@ TEST_F(DataSet, ARowIsCopiedOnlyBetweenDatasetsOfTheSameStructure)
     EXPECT_FALSE(ds.Eof());
     EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 3);
     EXPECT_EQ(Linies(ds), (std::vector<int>{1, 1}));
+}
+
+// Where a cache's positioning on a worker ends, from every place it can start: the first row
+// from the current one on whose number is not less than the worker's, found by walking record by
+// record. A store in the field's order is not walked through, but the place and the flags are the
+// walk's; a store out of order, or filtered, is walked.
+class tPYCalculPosicio : public tPYCalcul {
+public:
+    using tPYCalcul::PosicionaPrimerNoMenor;
+};
+
+TEST(DataSetOrdre, ThePositioningOnAWorkerEndsWhereTheWalkRecordByRecordEnds)
+{
+    const auto camina = [](tPYDataSet& parDs, int parValor) {
+        const tPYCamp& camp = parDs.FieldByName("C_LINEA");
+        if (parDs.Eof())
+            parDs.Prior();
+        while (camp.AsInteger() >= parValor) {
+            parDs.Prior();
+            if (parDs.Bof())
+                break;
+        }
+        while (!parDs.Eof() && camp.AsInteger() < parValor)
+            parDs.Next();
+    };
+    const std::vector<std::vector<int>> magatzems{
+        {1, 1, 2, 2, 2, 3, 5, 5, 6, 8, 9, 9}, {4}, {3, 7}, {1, 2, 3, 9, 5, 6, 7, 8}};
+    for (const std::vector<int>& linies : magatzems) {
+        for (const bool filtrat : {false, true}) {
+            tPYDataSet ds;
+            ds.CopiaEstructura(CampsLinies());
+            // Every third row is hidden by the filter.
+            for (size_t i = 0; i < linies.size(); ++i)
+                Afegeix(ds, " 1", i % 3 == 1 ? 2 : 1, linies[i]);
+            if (filtrat) {
+                ds.SetFilter("(C_NUMVAR<=1)");
+                ds.SetFiltered(true);
+            }
+            // Every start: the first row, each row reached by a bookmark, the last one, past the end.
+            const int inicis = int(linies.size()) + 3;
+            for (int inici = 0; inici < inicis; ++inici) {
+                for (int valor = 0; valor <= 10; ++valor) {
+                    tPYDataSet::tFotografia esperat;
+                    tPYDataSet::tFotografia obtingut;
+                    for (const bool model : {true, false}) {
+                        if (inici == 0) {
+                            ds.First();
+                        } else if (inici <= int(linies.size())) {
+                            const qint32 posicio = inici - 1;
+                            ds.GotoBookmark(QByteArray(reinterpret_cast<const char*>(&posicio), sizeof(posicio)));
+                        } else {
+                            ds.Last();
+                            if (inici == inicis - 1)
+                                ds.Next();
+                        }
+                        if (model)
+                            camina(ds, valor);
+                        else
+                            tPYCalculPosicio::PosicionaPrimerNoMenor(&ds, QStringLiteral("C_LINEA"), valor);
+                        ds.OmpleFotografia(model ? esperat : obtingut, false);
+                    }
+                    EXPECT_EQ(obtingut.Index, esperat.Index) << linies.size() << " " << inici << " " << valor;
+                    EXPECT_EQ(obtingut.Bof, esperat.Bof) << linies.size() << " " << inici << " " << valor;
+                    EXPECT_EQ(obtingut.Eof, esperat.Eof) << linies.size() << " " << inici << " " << valor;
+                }
+            }
+        }
+    }
 }
 
 // The structure of a real query of the payroll schema, on each engine: types from the
