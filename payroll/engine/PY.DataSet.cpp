@@ -1141,12 +1141,19 @@ bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosici
         || parFoto.Memos != fDades->fMemosCOMENTARIO)
         return false;
     // The bytes of the field left aside (its value and its null mark) split the record in two.
-    size_t inici = parFoto.MidaRegistre;
-    size_t final = parFoto.MidaRegistre;
-    if (const tPYCamp* camp = parSenseCamp ? FindField(parSenseCamp) : nullptr) {
-        inici = size_t(camp->Tag());
-        final = inici + size_t(camp->DataSize()) + (camp->Required() ? 0 : 1);
+    // The same few layouts are compared again for every worker, most of them without the field.
+    const char* nom = parSenseCamp ? parSenseCamp : "";
+    if (parFoto.EstructuraSenseCamp != fEstructura || parFoto.NomSenseCamp != nom) {
+        parFoto.EstructuraSenseCamp = fEstructura;
+        parFoto.NomSenseCamp = nom;
+        parFoto.IniciSenseCamp = parFoto.FinalSenseCamp = parFoto.MidaRegistre;
+        if (const tPYCamp* camp = parSenseCamp ? FindField(parSenseCamp) : nullptr) {
+            parFoto.IniciSenseCamp = size_t(camp->Tag());
+            parFoto.FinalSenseCamp = parFoto.IniciSenseCamp + size_t(camp->DataSize()) + (camp->Required() ? 0 : 1);
+        }
     }
+    const size_t inici = parFoto.IniciSenseCamp;
+    const size_t final = parFoto.FinalSenseCamp;
     const std::byte* copia = parFoto.Registres.data();
     for (const auto& registre : fDades->fRegistres) {
         if (std::memcmp(copia, registre.get(), inici) != 0

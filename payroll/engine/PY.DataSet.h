@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -373,6 +374,11 @@ public:
         size_t MidaRegistre = 0;
         std::vector<std::byte> Registres;
         std::vector<QString> Memos;
+        // The bytes of the field MateixaFotografia leaves aside, found once for a layout and a name.
+        mutable quint64 EstructuraSenseCamp = 0;
+        mutable std::string NomSenseCamp;
+        mutable size_t IniciSenseCamp = 0;
+        mutable size_t FinalSenseCamp = 0;
     };
     // Into parFoto, reusing the room of a photograph taken before.
     void OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const;

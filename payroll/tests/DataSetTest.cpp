@@ -769,6 +769,9 @@ TEST_F(DataSet, APhotographTellsTheSameValuesFromChangedOnes)
     escriu(2, [&] { ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(5)); });
     EXPECT_TRUE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
     EXPECT_FALSE(ds.MateixaFotografia(foto, false, "C_FEC_CTL"));
+    EXPECT_TRUE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
+    EXPECT_FALSE(ds.MateixaFotografia(foto, false)) << "nothing left aside";
+    EXPECT_FALSE(ds.MateixaFotografia(foto, false, "NO_HI_ES")) << "a name the layout lacks";
     escriu(2, [&] { ds.FieldByName("C_LINEA").SetAsInteger(20); });
     EXPECT_FALSE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
 }
