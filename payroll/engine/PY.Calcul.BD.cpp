@@ -5,6 +5,7 @@
 #include "PY.Calcul.BD.h"
 
 #include "DbConnection.h"
+#include "DbRowInserter.h"
 #include "M72.BD.Estruc.h"
 #include "M72.BD.SQL.h"
 #include "M72.BD.h"
@@ -134,18 +135,6 @@ QStringList DonaSentenciesEsborratResultats(tPYCalcul_TipusCalcul parOperacio, t
                 + CondicioNumeros(QStringLiteral("L_NUMTRA"), parTreballadors)};
 }
 
-QString DonaSentenciaInsercioPY(const tM72DefTaula& parDefTaula)
-{
-    QStringList camps;
-    QStringList marques;
-    for (int i = 0; i < parDefTaula.DefCamps->Count(); ++i) {
-        camps << parDefTaula.DefCamps->Items(i)->NomCamp;
-        marques << QStringLiteral("?");
-    }
-    return QStringLiteral("INSERT INTO ") + parDefTaula.Nom + cSaltLiniaEscriptura + u'(' + camps.join(u',') + u')' + cSaltLiniaEscriptura
-           + QStringLiteral("VALUES (") + marques.join(u',') + u')';
-}
-
 QString DonaConsultaEstatLiquidacions(tPeriode parPeriode)
 {
     QStringList linies{
@@ -266,7 +255,6 @@ void tPYCalcul::EscriuaBD(tM72DadesDeThread* parThread, tPYDataSet* parOrigen, i
     const tM72DefinicioCamps& definicio = *taula.DefCamps;
     DbConnection& connexio = parThread->GetConnexioEmpresa();
     const bool linies = parNumTaulaDesti == NumTaulaPYLBC;
-    const QString sentencia = DonaSentenciaInsercioPY(taula);
 
     std::vector<const tPYCamp*> camps;
     for (int i = 0; i < definicio.Count(); ++i)
@@ -299,6 +287,11 @@ void tPYCalcul::EscriuaBD(tM72DadesDeThread* parThread, tPYDataSet* parOrigen, i
     for (parOrigen->First(); !parOrigen->Eof(); parOrigen->Next())
         ++files;
     parOrigen->First();
+    // The rows go as the engine takes them fastest (on Firebird one compiled request for all).
+    QStringList columnes;
+    for (int i = 0; i < definicio.Count(); ++i)
+        columnes << definicio.Items(i)->NomCamp;
+    DbRowInserter insercio(connexio, taula.Nom, columnes);
     for (const tPYLotFiles& lot : DonaLotsFiles(files, cPYFilesLotInsercio)) {
         for (int fila = 0; fila < lot.Files; ++fila, parOrigen->Next()) {
             QVariantList valors;
@@ -310,9 +303,10 @@ void tPYCalcul::EscriuaBD(tM72DadesDeThread* parThread, tPYDataSet* parOrigen, i
                 else
                     valors << ValorParametreEscriptura(def, camps[size_t(i)]);
             }
-            connexio.ExecSQLPositional(sentencia, valors);
+            insercio.Add(valors);
         }
     }
+    insercio.Finish();
     unitat.Accepta();
 }
 

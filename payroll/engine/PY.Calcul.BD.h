@@ -32,10 +32,6 @@ QStringList DonaSentenciesEsborratResultats(tPYCalcul_TipusCalcul parOperacio, t
                                             int parEmpresa, const QList<qint64>& parTreballadors,
                                             const QList<qint64>& parVariacions);
 
-// "INSERT INTO <table>" CR LF "(<fields>)" CR LF "VALUES (?,...)", one "?" per field of the
-// definition in its order.
-QString DonaSentenciaInsercioPY(const tM72DefTaula& parDefTaula);
-
 // The settlements of the company and period with their count of rows, of rows in state "B" and
 // of rows not reconciled; parameters pC_PERIODO and pC_NUMEMP.
 QString DonaConsultaEstatLiquidacions(tPeriode parPeriode);

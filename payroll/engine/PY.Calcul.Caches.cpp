@@ -328,6 +328,9 @@ void tPYCalcul::PosicionaPrimerNoMenor(tPYDataSet* parDataSet, const QString& pa
     // The field is found once: its handle reads whichever row is current.
     const tPYCamp& camp = parDataSet->FieldByName(parCamp);
     const auto valor = [&camp] { return int(camp.AsInteger()); };
+    // In a store ordered by the field the walk starts beside the row it ends on: it makes the
+    // same last move to it, without passing every other worker's rows.
+    parDataSet->PosicionaAbansDelPrimerNoMenor(camp, parValor);
     if (parDataSet->Eof())
         parDataSet->Prior();
     while (valor() >= parValor) {

@@ -1,6 +1,7 @@
 #include "PY.DataSet.h"
 
 #include "DbConnection.h"
+#include "DbRowView.h"
 #include "M72.Defs.Funcions.h"
 
 #include <QVarLengthArray>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -1139,12 +1141,19 @@ bool tPYDataSet::MateixaFotografia(const tFotografia& parFoto, bool parAmbPosici
         || parFoto.Memos != fDades->fMemosCOMENTARIO)
         return false;
     // The bytes of the field left aside (its value and its null mark) split the record in two.
-    size_t inici = parFoto.MidaRegistre;
-    size_t final = parFoto.MidaRegistre;
-    if (const tPYCamp* camp = parSenseCamp ? FindField(parSenseCamp) : nullptr) {
-        inici = size_t(camp->Tag());
-        final = inici + size_t(camp->DataSize()) + (camp->Required() ? 0 : 1);
+    // The same few layouts are compared again for every worker, most of them without the field.
+    const char* nom = parSenseCamp ? parSenseCamp : "";
+    if (parFoto.EstructuraSenseCamp != fEstructura || parFoto.NomSenseCamp != nom) {
+        parFoto.EstructuraSenseCamp = fEstructura;
+        parFoto.NomSenseCamp = nom;
+        parFoto.IniciSenseCamp = parFoto.FinalSenseCamp = parFoto.MidaRegistre;
+        if (const tPYCamp* camp = parSenseCamp ? FindField(parSenseCamp) : nullptr) {
+            parFoto.IniciSenseCamp = size_t(camp->Tag());
+            parFoto.FinalSenseCamp = parFoto.IniciSenseCamp + size_t(camp->DataSize()) + (camp->Required() ? 0 : 1);
+        }
     }
+    const size_t inici = parFoto.IniciSenseCamp;
+    const size_t final = parFoto.FinalSenseCamp;
     const std::byte* copia = parFoto.Registres.data();
     for (const auto& registre : fDades->fRegistres) {
         if (std::memcmp(copia, registre.get(), inici) != 0
@@ -1181,6 +1190,48 @@ void tPYDataSet::GotoBookmark(const QByteArray& parMarcador)
     std::memcpy(&posicio, parMarcador.constData(), sizeof(posicio));
     fIndex = posicio;
     Resincronitza();
+}
+
+bool tPYDataSet::PosicionaAbansDelPrimerNoMenor(const tPYCamp& parCamp, int parValor)
+{
+    ComprovaObert();
+    if (fFiltrat || !EsTipusEnter(parCamp.DataType()))
+        return false;
+    const auto& registres = fDades->fRegistres;
+    const auto valor = [&](const std::unique_ptr<std::byte[]>& parRegistre) {
+        const std::byte* dades = parRegistre.get() + parCamp.Tag();
+        switch (parCamp.DataType()) {
+        case tPYTipusCamp::SmallInt: return int(Llegeix<qint16>(dades));
+        case tPYTipusCamp::Integer: return int(Llegeix<qint32>(dades));
+        default: return int(Llegeix<qint64>(dades));
+        }
+    };
+    // A walk of a record or two from the current one (a write cache that grows at its end, where
+    // the next worker's rows go) is left to the caller: the order is not looked at again.
+    const int total = fDades->Count();
+    if (fIndex >= 0 && fIndex < total) {
+        const bool endavant = valor(registres[size_t(fIndex)]) < parValor;
+        const int lluny = endavant ? fIndex + 2 : fIndex - 2;
+        if (lluny < 0 || lluny >= total || (valor(registres[size_t(lluny)]) < parValor) != endavant)
+            return false;
+    }
+    const tOrdre ordre{fDades->Numero(), fDades->Versio(), fEstructura, parCamp.FieldNo(), false};
+    if (fOrdre.Dades != ordre.Dades || fOrdre.Versio != ordre.Versio || fOrdre.Estructura != ordre.Estructura
+        || fOrdre.Camp != ordre.Camp) {
+        fOrdre = ordre;
+        fOrdre.Ordenat = std::is_sorted(registres.begin(), registres.end(),
+                                        [&](const auto& parA, const auto& parB) { return valor(parA) < valor(parB); });
+    }
+    if (!fOrdre.Ordenat)
+        return false;
+    const auto primer = std::partition_point(registres.begin(), registres.end(),
+                                             [&](const auto& parRegistre) { return valor(parRegistre) < parValor; });
+    if (primer == registres.begin() || primer == registres.end())
+        return false;
+    AcabaEdicio();
+    fIndex = int(primer - registres.begin()) - 1;
+    Resincronitza();
+    return true;
 }
 
 void tPYDataSet::ParsejaFiltre()
@@ -1386,29 +1437,114 @@ void tPYDataSet::AfegeixFilaDeQuery(const DbQuery& parQuery)
 
 void tPYDataSet::AfegeixFilesDeQuery(DbQuery& parQuery)
 {
-    // One query's rows share its columns: they are matched to the fields once.
+    // One query's rows share its columns: they are matched to the fields once. The values are
+    // read where the client library left them, no QVariant made for those of a plain kind.
+    const std::unique_ptr<DbRowView> filaVista = DbRowView::Of(parQuery);
     std::vector<int> columnes;
     bool primera = true;
-    while (parQuery.Next()) {
+    while (filaVista->Next()) {
         if (primera)
             columnes = ColumnesDeQuery(parQuery);
         primera = false;
-        AfegeixFila(parQuery, columnes);
+        AfegeixFila(*filaVista, columnes);
     }
 }
 
-void tPYDataSet::AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes)
+template <typename tPosa>
+void tPYDataSet::AfegeixFilaAmb(const std::vector<int>& parColumnes, tPosa parPosa)
 {
     Append();
     try {
         for (size_t i = 0; i < fCamps.size(); ++i)
             if (parColumnes[i] >= 0)
-                fCamps[i]->SetValue(parQuery.Value(parColumnes[i]));
+                parPosa(*fCamps[i], parColumnes[i]);
     } catch (...) {
         Cancel();
         throw;
     }
     Post();
+}
+
+void tPYDataSet::AfegeixFila(const DbRowView& parFila, const std::vector<int>& parColumnes)
+{
+    AfegeixFilaAmb(parColumnes, [&](tPYCamp& parCamp, int parColumna) {
+        PosaValorNou(parCamp, RegistreActual(), parFila, parColumna);
+    });
+}
+
+namespace {
+
+// A text of ASCII bytes as SetAsString writes it into a field of parMida characters of a new
+// record (its zeros there already): cut to the field. False, nothing written, when one of the
+// bytes kept is not ASCII (the text's decoding is then QString's).
+bool EscriuTextAsciiNou(std::byte* parDades, int parMida, QByteArrayView parText)
+{
+    const qsizetype llargada = std::min<qsizetype>(parText.size(), parMida);
+    for (qsizetype i = 0; i < llargada; ++i)
+        if (static_cast<unsigned char>(parText[i]) >= 0x80)
+            return false;
+    for (qsizetype i = 0; i < llargada; ++i) {
+        const char16_t lletra = static_cast<unsigned char>(parText[i]);
+        std::memcpy(parDades + i * qsizetype(sizeof(char16_t)), &lletra, sizeof(lletra));
+    }
+    return true;
+}
+
+}  // namespace
+
+void tPYDataSet::PosaValorNou(tPYCamp& parCamp, std::byte* parRegistre, const DbRowView& parFila, int parColumna)
+{
+    // The new record holds what a null writes.
+    if (parFila.IsNull(parColumna))
+        return;
+    std::byte* dades = parRegistre + parCamp.Tag();
+    bool escrit = false;
+    switch (parCamp.DataType()) {
+    case tPYTipusCamp::SmallInt:
+    case tPYTipusCamp::Integer:
+    case tPYTipusCamp::LargeInt:
+        if (const std::optional<qint64> enter = parFila.Integer(parColumna)) {
+            if (parCamp.DataType() == tPYTipusCamp::SmallInt)
+                Escriu<qint16>(dades, qint16(*enter));
+            else if (parCamp.DataType() == tPYTipusCamp::Integer)
+                Escriu<qint32>(dades, qint32(*enter));
+            else
+                Escriu<qint64>(dades, *enter);
+            escrit = true;
+        }
+        break;
+    case tPYTipusCamp::Currency:
+        if (const std::optional<Money> import = parFila.Amount(parColumna)) {
+            Escriu<qint64>(dades, import->units());
+            escrit = true;
+        }
+        break;
+    case tPYTipusCamp::DateTime:
+        if (const std::optional<QDate> dia = parFila.Date(parColumna)) {
+            if (!dia->isValid())
+                return;
+            Escriu<qint64>(dades, dia->toJulianDay() * cMilisegonsDia);
+            escrit = true;
+        }
+        break;
+    case tPYTipusCamp::String:
+        if (const std::optional<QByteArrayView> text = parFila.Utf8(parColumna))
+            escrit = EscriuTextAsciiNou(dades, parCamp.Size(), *text);
+        break;
+    default: break;
+    }
+    if (!escrit) {
+        parCamp.SetValue(parFila.Value(parColumna));
+        return;
+    }
+    if (!parCamp.Required())
+        dades[parCamp.DataSize()] = std::byte{0};
+}
+
+void tPYDataSet::AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes)
+{
+    AfegeixFilaAmb(parColumnes,
+                   [&](tPYCamp& parCamp, int parColumna) { parCamp.SetValue(parQuery.Value(parColumna)); });
 }
 
 const std::vector<int>& tPYDataSet::ColumnesDeQuery(const DbQuery& parQuery)

@@ -32,10 +32,12 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 class DbQuery;
+class DbRowView;
 class tPYDataSet;
 
 // Room for a String field's text.
@@ -372,6 +374,11 @@ public:
         size_t MidaRegistre = 0;
         std::vector<std::byte> Registres;
         std::vector<QString> Memos;
+        // The bytes of the field MateixaFotografia leaves aside, found once for a layout and a name.
+        mutable quint64 EstructuraSenseCamp = 0;
+        mutable std::string NomSenseCamp;
+        mutable size_t IniciSenseCamp = 0;
+        mutable size_t FinalSenseCamp = 0;
     };
     // Into parFoto, reusing the room of a photograph taken before.
     void OmpleFotografia(tFotografia& parFoto, bool parAmbCopia) const;
@@ -386,6 +393,11 @@ public:
     // Back to the position; when its record is no longer visible, the next visible one, else
     // the previous one.
     void GotoBookmark(const QByteArray& parMarcador);
+    // Unfiltered, on a store whose records hold the integer field parCamp (as int) in ascending
+    // order: moves to the record before the first one holding parValor or more, as GotoBookmark
+    // moves, and says so. False, unmoved, otherwise, or when that first record is the store's
+    // first or there is none.
+    bool PosicionaAbansDelPrimerNoMenor(const tPYCamp& parCamp, int parValor);
 
     // Filter: conditions joined by " AND ", each a field name, an operator and a value,
     // optionally in parentheses, the value in single quotes or bare ("(C_PERIODO=' 1') AND
@@ -476,7 +488,14 @@ private:
 
     // The column of each field in the query rows came from last, and that query's column names.
     const std::vector<int>& ColumnesDeQuery(const DbQuery& parQuery);
+    // A new record appended and posted, each field with a column set by parPosa(field, column);
+    // removed again when one raises.
+    template <typename tPosa>
+    void AfegeixFilaAmb(const std::vector<int>& parColumnes, tPosa parPosa);
     void AfegeixFila(const DbQuery& parQuery, const std::vector<int>& parColumnes);
+    void AfegeixFila(const DbRowView& parFila, const std::vector<int>& parColumnes);
+    // A field of the record just appended takes the row's column as SetValue takes its value.
+    void PosaValorNou(tPYCamp& parCamp, std::byte* parRegistre, const DbRowView& parFila, int parColumna);
 
     std::vector<tPYDefCamp> fDefinicions;
     std::vector<std::unique_ptr<tPYCamp>> fCamps;
@@ -523,6 +542,15 @@ private:
         bool Visible = false;
     };
     mutable tVisibilitat fVisibilitat;
+    // Whether the store's records held a field in ascending order, at which version.
+    struct tOrdre {
+        quint64 Dades = 0;
+        quint64 Versio = 0;
+        quint64 Estructura = 0;
+        int Camp = -1;
+        bool Ordenat = false;
+    };
+    tOrdre fOrdre;
     // The record as it was when an edit began, for Cancel.
     std::vector<std::byte> fCopiaEdicio;
     QString fCopiaMemoEdicio;

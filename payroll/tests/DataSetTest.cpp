@@ -1,6 +1,7 @@
 #include "PY.DataSet.h"
 
 #include "M72.BD.SQL.h"
+#include "PY.Calcul.h"
 #include "PayrollRowValues.h"
 #include "PayrollTestCompany.h"
 
@@ -768,6 +769,9 @@ TEST_F(DataSet, APhotographTellsTheSameValuesFromChangedOnes)
     escriu(2, [&] { ds.FieldByName("C_IMPORTE").SetAsCurrency(Money(5)); });
     EXPECT_TRUE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
     EXPECT_FALSE(ds.MateixaFotografia(foto, false, "C_FEC_CTL"));
+    EXPECT_TRUE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
+    EXPECT_FALSE(ds.MateixaFotografia(foto, false)) << "nothing left aside";
+    EXPECT_FALSE(ds.MateixaFotografia(foto, false, "NO_HI_ES")) << "a name the layout lacks";
     escriu(2, [&] { ds.FieldByName("C_LINEA").SetAsInteger(20); });
     EXPECT_FALSE(ds.MateixaFotografia(foto, false, "C_IMPORTE"));
 }
@@ -822,6 +826,74 @@ TEST_F(DataSet, ARowIsCopiedOnlyBetweenDatasetsOfTheSameStructure)
     EXPECT_FALSE(ds.Eof());
     EXPECT_EQ(ds.FieldByName("C_NUMVAR").AsInteger(), 3);
     EXPECT_EQ(Linies(ds), (std::vector<int>{1, 1}));
+}
+
+// Where a cache's positioning on a worker ends, from every place it can start: the first row
+// from the current one on whose number is not less than the worker's, found by walking record by
+// record. A store in the field's order is not walked through, but the place and the flags are the
+// walk's; a store out of order, or filtered, is walked.
+class tPYCalculPosicio : public tPYCalcul {
+public:
+    using tPYCalcul::PosicionaPrimerNoMenor;
+};
+
+TEST(DataSetOrdre, ThePositioningOnAWorkerEndsWhereTheWalkRecordByRecordEnds)
+{
+    const auto camina = [](tPYDataSet& parDs, int parValor) {
+        const tPYCamp& camp = parDs.FieldByName("C_LINEA");
+        if (parDs.Eof())
+            parDs.Prior();
+        while (camp.AsInteger() >= parValor) {
+            parDs.Prior();
+            if (parDs.Bof())
+                break;
+        }
+        while (!parDs.Eof() && camp.AsInteger() < parValor)
+            parDs.Next();
+    };
+    const std::vector<std::vector<int>> magatzems{
+        {1, 1, 2, 2, 2, 3, 5, 5, 6, 8, 9, 9}, {4}, {3, 7}, {1, 2, 3, 9, 5, 6, 7, 8}};
+    for (const std::vector<int>& linies : magatzems) {
+        for (const bool filtrat : {false, true}) {
+            tPYDataSet ds;
+            ds.CopiaEstructura(CampsLinies());
+            // Every third row is hidden by the filter.
+            for (size_t i = 0; i < linies.size(); ++i)
+                Afegeix(ds, " 1", i % 3 == 1 ? 2 : 1, linies[i]);
+            if (filtrat) {
+                ds.SetFilter("(C_NUMVAR<=1)");
+                ds.SetFiltered(true);
+            }
+            // Every start: the first row, each row reached by a bookmark, the last one, past the end.
+            const int inicis = int(linies.size()) + 3;
+            for (int inici = 0; inici < inicis; ++inici) {
+                for (int valor = 0; valor <= 10; ++valor) {
+                    tPYDataSet::tFotografia esperat;
+                    tPYDataSet::tFotografia obtingut;
+                    for (const bool model : {true, false}) {
+                        if (inici == 0) {
+                            ds.First();
+                        } else if (inici <= int(linies.size())) {
+                            const qint32 posicio = inici - 1;
+                            ds.GotoBookmark(QByteArray(reinterpret_cast<const char*>(&posicio), sizeof(posicio)));
+                        } else {
+                            ds.Last();
+                            if (inici == inicis - 1)
+                                ds.Next();
+                        }
+                        if (model)
+                            camina(ds, valor);
+                        else
+                            tPYCalculPosicio::PosicionaPrimerNoMenor(&ds, QStringLiteral("C_LINEA"), valor);
+                        ds.OmpleFotografia(model ? esperat : obtingut, false);
+                    }
+                    EXPECT_EQ(obtingut.Index, esperat.Index) << linies.size() << " " << inici << " " << valor;
+                    EXPECT_EQ(obtingut.Bof, esperat.Bof) << linies.size() << " " << inici << " " << valor;
+                    EXPECT_EQ(obtingut.Eof, esperat.Eof) << linies.size() << " " << inici << " " << valor;
+                }
+            }
+        }
+    }
 }
 
 // The structure of a real query of the payroll schema, on each engine: types from the
@@ -919,6 +991,76 @@ TEST_P(DataSetDb, AmountsAndMemosOfTheCompanyTablesReadBackExactly)
     empreses.AfegeixFilaDeQuery(*emp);
     EXPECT_TRUE(empreses.FieldByName("COMENTARIO").IsBlob());
     EXPECT_EQ(empreses.FieldByName("COMENTARIO").AsString(), QStringLiteral("Festivos: 24/06"));
+}
+
+// The records of the rows read all at once, as the photograph of the store copies them.
+tPYDataSet::tFotografia Registres(const tPYDataSet& parDs)
+{
+    tPYDataSet::tFotografia foto;
+    parDs.OmpleFotografia(foto, true);
+    return foto;
+}
+
+// Rows read all at once hold, byte for byte, what the row-by-row reading of the same rows
+// writes: in fields made from the query (numbers, amounts, days, CHAR texts without their
+// filling blanks, a text beyond ASCII, nulls, the memo) and in fields of a layout of another's
+// (texts cut to a narrower field, values of another kind than their field, a field with no
+// column).
+TEST_P(DataSetDb, RowsReadAtOnceHoldTheBytesOfTheRowByRowReading)
+{
+    auto empresa = Empresa();
+    empresa.OmpleEmpresaPetita(7, 2018);
+    Executa("UPDATE PYTRA SET T_NOMBRE=:NOM, T_F_BAJA=:BAIXA, T_HOR_CONT=:HORES WHERE T_NUMERO=1 AND T_NUMVAR=2",
+            {{"NOM", QStringLiteral("MUÑOZ ÁLVAREZ")}, {"BAIXA", QDate(2018, 6, 30)}, {"HORES", QStringLiteral("37.50")}});
+    Executa("UPDATE PYTRA SET COMENTARIO=:TEXT, T_NIVCAT=' B' WHERE T_NUMERO=2", {{"TEXT", QStringLiteral("Relevo")}});
+    const QString sql = QStringLiteral("SELECT PYTRA.*, T_GRUPO AS GRUP_TEXT, T_CLV_CONT AS CLAU_NUM FROM PYTRA "
+                                       "ORDER BY T_NUMERO,T_NUMVAR");
+    const std::vector<tPYDefCamp> altres{{"T_NUMERO", tPYTipusCamp::SmallInt, 0, true},
+                                         {"T_NOMBRE", tPYTipusCamp::String, 5, true},
+                                         {"T_NIVCAT", tPYTipusCamp::String, 1, false},
+                                         {"GRUP_TEXT", tPYTipusCamp::String, 4, false},
+                                         {"CLAU_NUM", tPYTipusCamp::Integer, 0, false},
+                                         {"T_HOR_CONT", tPYTipusCamp::Float, 0, false},
+                                         {"T_F_BAJA", tPYTipusCamp::DateTime, 0, false},
+                                         {"SENSE_COLUMNA", tPYTipusCamp::Currency, 0, false},
+                                         {"COMENTARIO", tPYTipusCamp::Memo, 0, false}};
+    for (const bool propia : {true, false}) {
+        SCOPED_TRACE(propia ? "the query's layout" : "another layout");
+        auto filaAFila = Connexio().Open(sql);
+        auto totes = Connexio().Open(sql);
+        tPYDataSet u;
+        tPYDataSet tot;
+        if (propia) {
+            u.CopiaEstructura(context->Taules, NumTaulaPYTRA, *filaAFila);
+            tot.CopiaEstructura(context->Taules, NumTaulaPYTRA, *totes);
+        } else {
+            u.CopiaEstructura(altres);
+            tot.CopiaEstructura(altres);
+        }
+        while (filaAFila->Next())
+            u.AfegeixFilaDeQuery(*filaAFila);
+        tot.AfegeixFilesDeQuery(*totes);
+        ASSERT_EQ(tot.RecordCount(), 4);
+        const tPYDataSet::tFotografia esperat = Registres(u);
+        const tPYDataSet::tFotografia llegit = Registres(tot);
+        EXPECT_TRUE(llegit.Registres == esperat.Registres);
+        EXPECT_EQ(llegit.Memos, esperat.Memos);
+
+        tot.First();
+        tot.Next();
+        EXPECT_EQ(tot.FieldByName("T_NOMBRE").AsString(), propia ? QStringLiteral("MUÑOZ ÁLVAREZ") : QStringLiteral("MUÑOZ"));
+        EXPECT_EQ(tot.FieldByName("T_F_BAJA").AsDate(), QDate(2018, 6, 30));
+        EXPECT_EQ(tot.FieldByName("T_HOR_CONT").AsString(), QStringLiteral("37.5"));
+        tot.Last();
+        EXPECT_EQ(tot.FieldByName("T_NOMBRE").AsString(), propia ? QStringLiteral("TRABAJADOR 2") : QStringLiteral("TRABA"));
+        EXPECT_EQ(tot.FieldByName("T_NIVCAT").AsString(), propia ? QStringLiteral(" B") : QStringLiteral(" "));
+        EXPECT_EQ(tot.FieldByName("GRUP_TEXT").AsString(), QStringLiteral("1"));
+        EXPECT_EQ(tot.FieldByName("CLAU_NUM").AsInteger(), 100);
+        EXPECT_TRUE(tot.FieldByName("T_F_BAJA").IsNull());
+        EXPECT_EQ(tot.FieldByName("COMENTARIO").AsString(), QStringLiteral("Relevo"));
+        if (!propia)
+            EXPECT_TRUE(tot.FieldByName("SENSE_COLUMNA").IsNull());
+    }
 }
 
 // The previous exercise is a database of its own, reached through the context the case uses.
