@@ -738,11 +738,14 @@ TEST_P(Lines190, TheExemptIncomeTakesEachConceptAtItsWorkDecimals)
         QStringList Exempts;  // the leaver's lines of key L; empty: refused
     };
     const auto linia = [](const char* parClau, const char* parDiners, const char* parEspecie = "0") {
-        return QStringLiteral("88888888Y|-|%1|0|-|%2|0|%3|--").arg(QLatin1String(parClau), QLatin1String(parDiners), QLatin1String(parEspecie));
+        return QStringLiteral("88888888Y|-|%1|0|-|%2|0|%3|--")
+            .arg(QLatin1String(parClau), QLatin1String(parDiners), QLatin1String(parEspecie));
     };
     const QList<tCas> casos{
-        {"plain", "         100", "      1", "          50", "      2", {linia("L01", "100"), linia("L05", "100"), linia("L24", "0", "100")}},
-        {"rounded", "         100", "  1.555", "          50", "  2.675", {linia("L01", "10"), linia("L05", "156"), linia("L24", "0", "134")}},
+        {"plain", "         100", "      1", "          50", "      2",
+         {linia("L01", "100"), linia("L05", "100"), linia("L24", "0", "100")}},
+        {"rounded", "         100", "  1.555", "          50", "  2.675",
+         {linia("L01", "10"), linia("L05", "156"), linia("L24", "0", "134")}},
         {"negative", "         100", " -1.555", "  -50.123456", "      2",
          {linia("L01", "556.25"), linia("L05", "-156"), linia("L24", "0", "-100.25")}},
         {"blank", "            ", "  1.555", "          50", "\t      ", {linia("L01", "300")}},
@@ -776,7 +779,8 @@ TEST_P(Lines190, TheExemptIncomeTakesEachConceptAtItsWorkDecimals)
             EXPECT_TRUE(cas.Exempts.isEmpty()) << e.Missatge().toStdString();
             EXPECT_EQ(e.CodiMotor(), e4valueTooBig);
             EXPECT_TRUE(e.Missatge().contains(p + "CANT1")) << e.Missatge().toStdString();
-            EXPECT_TRUE(e.Missatge().contains(treball_->DonaNomComplet(), Qt::CaseInsensitive)) << e.Missatge().toStdString();
+            EXPECT_TRUE(e.Missatge().contains(treball_->DonaNomComplet(), Qt::CaseInsensitive))
+                << e.Missatge().toStdString();
             continue;
         }
         const QStringList exempts = Linies().filter(QRegularExpression(QStringLiteral("^88888888Y\\|-\\|L")));
