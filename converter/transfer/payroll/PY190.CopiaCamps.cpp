@@ -1,6 +1,7 @@
 #include "PY190.CopiaCamps.h"
 
 #include "EngineBinding.h"
+#include "FieldNumbers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +22,48 @@ bool EsBlanc(QByteArrayView parBytes)
            || std::all_of(parBytes.begin(), parBytes.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
 
+// What a number field of that width stores for a text assigned to it (the text without the
+// blanks around it, right-aligned), read back as the field's amount.
+Money ImportGuardat(QByteArrayView parText, const tTRCampLlista& parForma, const TM61Taula& parTreball)
+{
+    qsizetype inici = 0, fi = parText.size();
+    while (inici < fi && parText[inici] == ' ')
+        ++inici;
+    while (fi > inici && parText[fi - 1] == ' ')
+        --fi;
+    const QString guardat = QString::fromLatin1(parText.sliced(inici, fi - inici));
+    if (guardat.size() > qsizetype(parForma.Longitud))
+        throw ErrorValorNoCap(QString::fromLatin1(parText).trimmed(), QString::fromLatin1(parForma.Nom), parForma.Longitud,
+                              parTreball.DonaNomComplet());
+    const QString text = guardat.trimmed();
+    if (text.isEmpty())
+        return Money();
+    const std::optional<Money> import = Money::tryFromString(text);
+    if (!import)
+        throw EM61TaulaError(QStringLiteral("El campo %1 de la tabla %2 no contiene un importe válido: %3")
+                                 .arg(QString::fromLatin1(parForma.Nom), parTreball.DonaNomComplet(), text));
+    return *import;
+}
+
 }  // namespace
+
+Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball)
+{
+    // The copy's ways, as tCopiaCamps190 takes them: a text by its text, a number of the same
+    // form blank or already as the engine would store it by its bytes, any other by its amount.
+    const QChar tipus = parOrigen.DataType();
+    if (tipus != u'N' && tipus != u'F')
+        return ImportGuardat(CodificaCodePage(parOrigen.AsString(), parTreball.PaginaCodi()), parForma, parTreball);
+    if (tipus == u'N' && parOrigen.Size() == int(parForma.Longitud) && parOrigen.Decimals() == int(parForma.Decimals)) {
+        const QByteArrayView numero = parOrigen.BytesDelRegistre();
+        if (EsBlanc(numero))
+            return Money();
+        if (EsNumeroLiteral190(numero, parForma.Decimals))
+            return ImportGuardat(numero, parForma, parTreball);
+    }
+    std::array<char, 32> text;
+    return ImportGuardat(TextImport(parOrigen.AsMoney(), parForma.Decimals, text), parForma, parTreball);
+}
 
 tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)
     : fMotorOrigen(parOrigen.Binding()), fMotorDesti(parDesti.Binding())

@@ -4,7 +4,9 @@
 // field of the same names, storing what the fields' own assignment would store, worked out once
 // for the two layouts: a year's salary records copy the same fields thousands of times.
 
+#include "FieldLists.h"
 #include "M61TAULA.h"
+#include "Money.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -62,6 +64,12 @@ private:
     std::vector<tCamp> fCamps;
     std::vector<tTram> fTrams;
 };
+
+// The amount a number field of the work table, of parForma's width and decimals, would read as
+// had the copy stored the copied record's field parOrigen in it: its rounding to those decimals,
+// and its refusal, naming the work table, of what does not fit. For the fields the work table
+// leaves in the copied record, read there by the few rows that need them.
+Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball);
 
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
 // store for it: blanks around an optional minus, digits, at most that many decimals.

@@ -626,7 +626,7 @@ void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, cons
     std::vector<tResum190> resums;
     const tTaules190 taules{treball.Origen(), treball.PRNIF(), t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior,
                             t.PYINI, t.PYPER, t.PYINT, t.PYTRA, t.RegistresPYTRA, t.PYEMP, t.PYCON, liquidacions,
-                            resums, treball.REGIS()};
+                            t.Salaris ? &t.Mensuals : nullptr, resums, treball.REGIS()};
     if (t.Salaris)
         CalculaFiguresSalaris(nif, taules);
     else

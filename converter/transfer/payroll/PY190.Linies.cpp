@@ -514,7 +514,7 @@ void ImportaTreballadors190(const tFont190& parFont, const QString& parNIF, cons
     TM61Taula& origen = t.Origen;
     tCampsTaula190 campsREGIS(t.REGIS);
     tCampsTaula190 campsPYTRA(t.PYTRA);
-    const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS,
+    const tTaulesTreballador190 taules{origen, t.PYINI, t.PYEMP, t.PYTRA, t.PYCON, t.PYINT, t.PYLCS, t.Mensuals,
                                        t.PYINIAnterior, t.PYTRAAnterior, t.PYINTAnterior, t.REGIS, campsREGIS, campsPYTRA};
     AcumuladorTreballador190 acumulador;
     acumulador.Buida();
@@ -683,7 +683,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
 {
     QStringList copiats;
     for (const QString& camp : parTreball.FieldNames())
-        if (camp != parFont.NIFEMP && camp != parFont.NIFTRA && camp != parFont.CT_INF_1 && camp != parFont.ADMINIST)
+        if (camp != parFont.NIFEMP && camp != parFont.NIFTRA && camp != parFont.CT_INF_1 && camp != parFont.ADMINIST
+            && camp != parFont.Registre)
             copiats << camp;
     const int any = DonaExerciciTaulaINI(parPYINI);
     const CodePage pagina = parTreball.PaginaCodi();
@@ -699,6 +700,9 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     TM61Camp nifTreballador = parTreball.FieldByName(parFont.NIFTRA);
     TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
     TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
+    std::optional<TM61Camp> registreCopiat;
+    if (!parFont.Registre.isEmpty())
+        registreCopiat = parTreball.FieldByName(parFont.Registre);
     // Its fields are taken at the first record copied, as a table with none to copy asks none.
     std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
@@ -732,6 +736,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             nifTreballador.SetAsByteView(marques.BytesNIF);
             curt.SetAsByteView(marques.Curt ? "S" : "N");
             administrador.SetAsByteView(marques.Administrador ? "S" : "N");
+            if (registreCopiat)
+                registreCopiat->SetAsInteger(DonaRecNo(parMensuals));
             if (!copia)
                 copia.emplace(parMensuals, parTreball, copiats);
             copia->Copia();

@@ -86,6 +86,7 @@ struct tTaules190 {
     TM61Taula& PYEMP;
     TM61Taula& PYCON;
     TM61Taula* PYLCS;
+    TM61Taula* Mensuals;  // PYSAL, whose records the salaries' work rows name; salaries only
     std::vector<tResum190>& Resums;
     TM61Taula& REGIS;
 };

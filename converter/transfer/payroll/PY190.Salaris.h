@@ -13,6 +13,9 @@
 class TM61Taula;
 
 std::span<const tTRCampLlista> CampsSANIF();
+// The concepts' unit values and quantities of a salary (VUNIT1 to 18, then CANT1 to 18) in the
+// widths and decimals they are read at, from the salary record itself.
+std::span<const tTRCampLlista> ConceptesSANIF();
 inline const QString kClauSANIF = QStringLiteral("S_NIFEMP+S_NIFTRA+S_CT_INF_1");
 
 // Appends to SANIF every salary record (period "0" left out) of every old payroll company whose

@@ -2,6 +2,7 @@
 
 #include "OldRecordAccess.h"
 #include "PY190.CopiaCamps.h"
+#include "PY190.Salaris.h"
 #include "PYVAR.Baixes.h"
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
@@ -54,6 +55,7 @@ tFont190 CreaFont190(bool parSalaris)
     if (parSalaris) {
         font.RETCC_M = QStringLiteral("S_RETCC_M");
         font.MANUAL = QStringLiteral("S_MANUAL");
+        font.Registre = QStringLiteral("S_REGSAL");
     } else {
         for (const char* camp : {"A_RETCC", "A_RETDES", "A_RETFP", "A_RETHE", "A_RETHN", "A_RETRAE"})
             font.Cotitzacions << QString::fromLatin1(camp);
@@ -97,16 +99,30 @@ struct tConceptesExempts {
     Money ClasseP;
 };
 
-tConceptesExempts CalculaConceptesExempts(const tFont190& parFont, TM61Taula& parPYINI, TM61Taula& parPYTRA,
-                                          TM61Taula& parPYCON, TM61Taula& parOrigen)
+// The row's unit value (0 to 17) or quantity (18 to 35) of a concept: from the work table, or for
+// a salary from the salary record it was copied from (PYSAL already on it), read as the work
+// table would have held it.
+Money ImportConcepte190(const tFont190& parFont, int parConcepte, TM61Taula& parOrigen, TM61Taula* parMensuals)
 {
+    const QString& camp = parConcepte < 18 ? parFont.VUNIT[parConcepte] : parFont.CANT[parConcepte - 18];
+    if (parFont.Registre.isEmpty())
+        return ImportCampPY(parOrigen, camp);
+    return ImportComCopiat190(parMensuals->FieldByName(camp), ConceptesSANIF()[size_t(parConcepte)], parOrigen);
+}
+
+tConceptesExempts CalculaConceptesExempts(const tFont190& parFont, TM61Taula& parPYINI, TM61Taula& parPYTRA,
+                                          TM61Taula& parPYCON, TM61Taula& parOrigen, TM61Taula* parMensuals)
+{
+    if (!parFont.Registre.isEmpty())
+        VesARegistre(*parMensuals, long(EnterCamp190(parOrigen.FieldByName(parFont.Registre))));
     const bool conveni = BuscaConveniColectiu(parPYCON, parPYTRA);
     const m61::TDateTime baixa = DataCampPY(parPYTRA, QStringLiteral("T_F_BAJA"));
     const bool baixaAny = baixa != 0 && m61::AnyDeData(baixa) == DonaExerciciTaulaINI(parPYINI);
     tConceptesExempts exempts;
     for (int n = 0; n < 18; ++n) {
         const QString classe = conveni ? TextCampPY(parPYCON, QStringLiteral("C_CLARE%1").arg(n + 1)).toUpper() : QString();
-        const Money valor = Arrodoneix(ImportCampPY(parOrigen, parFont.VUNIT[n]) * ImportCampPY(parOrigen, parFont.CANT[n]));
+        const Money valor = Arrodoneix(ImportConcepte190(parFont, n, parOrigen, parMensuals)
+                                       * ImportConcepte190(parFont, 18 + n, parOrigen, parMensuals));
         const bool excepte = classe.contains(u'D') || classe.contains(u'E') || classe.contains(u'T') || classe.contains(u'P');
         if (baixaAny && classe.contains(u'I') && !excepte)
             exempts.Acomiadament += valor;
@@ -701,7 +717,7 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
     }
     const Money exempt = ImportCamp190(c.BEXENTA);
     if (!exempt.isZero()) {
-        const tConceptesExempts parts = CalculaConceptesExempts(parFont, t.PYINI, t.PYTRA, t.PYCON, fila);
+        const tConceptesExempts parts = CalculaConceptesExempts(parFont, t.PYINI, t.PYTRA, t.PYCON, fila, t.Mensuals);
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kGeneral) += exempt - parts.Acomiadament - parts.ClasseP;
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kSeverance) += parts.Acomiadament;
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kClasseP) += parts.ClasseP;

@@ -29,6 +29,9 @@ struct tFont190 {
     QString RET_IRPF, MES_IRPF;
     QStringList Cotitzacions;  // the accumulation's contribution fields
     QString RETCC_M, MANUAL;   // the salary's
+    // The work table's number of the record a row was copied from, whose concepts (VUNIT, CANT)
+    // are read there; empty when the work table holds them (the accumulations).
+    QString Registre;
 };
 // Accumulations (A_ fields, PYTRX up to 2017) and salaries (S_ fields, PYSAL from 2018).
 const tFont190& FontAcumulats190();
@@ -93,6 +96,7 @@ struct tTaulesTreballador190 {
     TM61Taula& PYCON;
     TM61Taula& PYINT;
     TM61Taula* PYLCS;
+    TM61Taula* Mensuals;  // the salaries the rows were copied from, for salaries only
     TM61Taula& PYINIAnterior;
     TM61Taula& PYTRAAnterior;
     TM61Taula& PYINTAnterior;

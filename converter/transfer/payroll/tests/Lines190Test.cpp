@@ -15,6 +15,7 @@
 #include "EngineBinding.h"
 
 #include <QDate>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -156,6 +157,30 @@ protected:
                 return;
     }
 
+    // A concept of the work table's current row (VUNIT, CANT): the work table's field where it
+    // holds them (the accumulations), else read from the salary record the row names.
+    Money ConcepteCopiat(const QString& parCamp)
+    {
+        if (treball_->FieldNames().contains(parCamp))
+            return treball_->FieldByName(parCamp).AsMoney();
+        VesARegistre(mensuals_, long(treball_->FieldByName(QStringLiteral("S_REGSAL")).AsInteger()));
+        for (const tTRCampLlista& forma : ConceptesSANIF())
+            if (parCamp == QLatin1String(forma.Nom))
+                return ImportComCopiat190(mensuals_.FieldByName(parCamp), forma, *treball_);
+        ADD_FAILURE() << "no concept " << parCamp.toStdString();
+        return Money();
+    }
+    // What a copied field of the current row holds: its bytes where the work table holds it, else
+    // the amount those bytes read as, read where the concept is now read.
+    void EsperaCopiat(const QString& parCamp, const QByteArray& parBytes, const std::string& parCas = {})
+    {
+        if (treball_->FieldNames().contains(parCamp))
+            EXPECT_EQ(treball_->FieldByName(parCamp).AsBytes(), parBytes) << parCamp.toStdString() << " " << parCas;
+        else
+            EXPECT_EQ(ConcepteCopiat(parCamp), Money::fromString(QString::fromLatin1(parBytes).trimmed()))
+                << parCamp.toStdString() << " " << parCas;
+    }
+
     void SetUp() override
     {
         const Escenari190& e = GetParam();
@@ -226,7 +251,7 @@ protected:
     void Calcula()
     {
         const tTaules190 taules{*treball_, *prnif_, iniAnt_, traAnt_, intAnt_, ini_, per_, int_, tra_, registresTra_, emp_, con_,
-                                &lcs_, resums_, *regis_};
+                                &lcs_, GetParam().Salaris ? &mensuals_ : nullptr, resums_, *regis_};
         if (GetParam().Salaris)
             CalculaFiguresSalaris(kNIF190, taules);
         else
@@ -354,8 +379,9 @@ TEST_P(Lines190, TheCopiedNumbersReadAsTheAmountsTheRowsHold)
     EXPECT_EQ(importCopiat("BREN_PDI"), Money::fromString(u"1000"));
     EXPECT_EQ(importCopiat("RREN_PDI"), Money::fromString(u"0.13"));
     EXPECT_EQ(importCopiat("BEXENTA"), Money::fromString(u"-7.5"));
-    EXPECT_TRUE(importCopiat("VUNIT1").isZero());
-    EXPECT_FALSE(treball_->FieldByName(p + "VUNIT1").IsEmpty());
+    EXPECT_TRUE(ConcepteCopiat(p + "VUNIT1").isZero());
+    if (!GetParam().Salaris)
+        EXPECT_FALSE(treball_->FieldByName(p + "VUNIT1").IsEmpty());
 
     // An overflowed amount is refused with the table that holds it, not copied.
     situaPrimera();
@@ -389,7 +415,7 @@ TEST_P(Lines190, TheCopiedNumbersAreStoredAsTheEngineStoresAnAmount)
     EXPECT_EQ(treball_->FieldByName(p + "RREN_PDI").AsBytes(), QByteArray("      -7.5"));
     int files = 0;
     for (; !treball_->Eof(); treball_->Next(), ++files)
-        EXPECT_EQ(treball_->FieldByName(p + "VUNIT18").AsBytes(), QByteArray("      0.0000")) << files;
+        EsperaCopiat(p + "VUNIT18", "      0.0000", std::to_string(files));
     EXPECT_GT(files, 2);
 }
 
@@ -435,7 +461,7 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
     treball_->First();
     ASSERT_FALSE(treball_->Eof());
     for (const tCas& cas : casos)
-        EXPECT_EQ(treball_->FieldByName(cas.Camp).AsBytes(), cas.Copiat) << cas.Camp.toStdString();
+        EsperaCopiat(cas.Camp, cas.Copiat);
     ASSERT_EQ(treball_->FieldByName(p + "NUMERO").AsInteger(), 1);
     for (const auto& [camp, bytes] : textos) {
         const QByteArray copiat = treball_->FieldByName(camp).AsBytes();
@@ -447,7 +473,7 @@ TEST_P(Lines190, ACopiedRowStoresWhatEachFieldsAssignmentStores)
     // A number left blank is stored as its assignment of zero in every row, not only the first.
     int files = 0;
     for (treball_->First(); !treball_->Eof(); treball_->Next(), ++files)
-        EXPECT_EQ(treball_->FieldByName(p + "VUNIT6").AsBytes(), QByteArray("      0.0000")) << files;
+        EsperaCopiat(p + "VUNIT6", "      0.0000", std::to_string(files));
     EXPECT_GE(files, 2);
 }
 
@@ -518,12 +544,11 @@ TEST_P(Lines190, RowsRepeatingTheBytesOfTheRowBeforeStoreWhatEachAssignmentStore
         const bool esParell = parell(periode);
         (esParell ? parells : senars)++;
         for (const tCas& cas : casos)
-            EXPECT_EQ(treball_->FieldByName(cas.Camp).AsBytes(), esParell ? cas.CopiatParell : cas.CopiatSenar)
-                << cas.Camp.toStdString() << " " << periode.toStdString();
+            EsperaCopiat(cas.Camp, esParell ? cas.CopiatParell : cas.CopiatSenar, periode.toStdString());
         ASSERT_TRUE(registres.contains(clau(*treball_))) << clau(*treball_).toStdString();
         const QString propi = concepte(registres.value(clau(*treball_)));
         for (const QString& camp : conceptes)
-            EXPECT_EQ(treball_->FieldByName(camp).AsMoney(), camp == propi ? Money(9) : Money())
+            EXPECT_EQ(ConcepteCopiat(camp), camp == propi ? Money(9) : Money())
                 << camp.toStdString() << " " << clau(*treball_).toStdString();
     }
     EXPECT_GE(parells, 2);
@@ -551,8 +576,8 @@ TEST_P(Lines190, ANumberEndingInBlanksAfterABlankOneIsCopiedAsItsNumber)
     for (treball_->First(); !treball_->Eof(); treball_->Next()) {
         const bool parell = treball_->FieldByName(p + "NUMERO").AsInteger() % 2 == 0;
         (parell ? parells : senars)++;
-        EXPECT_EQ(treball_->FieldByName(camp).AsBytes(), parell ? QByteArray("        12.5") : QByteArray("      0.0000"))
-            << treball_->FieldByName(p + "NUMERO").AsInteger();
+        EsperaCopiat(camp, parell ? QByteArray("        12.5") : QByteArray("      0.0000"),
+                     std::to_string(treball_->FieldByName(p + "NUMERO").AsInteger()));
     }
     EXPECT_GE(parells, 2);
     EXPECT_GE(senars, 2);
@@ -594,18 +619,26 @@ TEST_P(Lines190, AWorkRowsWholeNumberReadFromItsBytesIsTheNumberTheFieldHolds)
     // Plain whole numbers, forms only the general reading takes, and what is no number.
     const char* casos[] = {"1000", "-7", "00012", "-0", "+5", "7.5", "-7.5", "5.", "1e3", "", "  12 ",
                            "1 2", "--1", "***", "\t3", "12-", "123456789012", "-12345678901"};
-    for (const QString& camp : {p + QStringLiteral("NUMERO"), p + QStringLiteral("VUNIT1")}) {
+    // A number with decimals of the work table, or where the work table leaves the concepts, of
+    // the salary record the first row was copied from.
+    if (!treball_->FieldNames().contains(p + QStringLiteral("VUNIT1")))
+        ConcepteCopiat(p + QStringLiteral("VUNIT1"));
+    const std::pair<TM61Taula*, QString> camps[] = {
+        {treball_, p + QStringLiteral("NUMERO")},
+        {treball_->FieldNames().contains(p + QStringLiteral("VUNIT1")) ? static_cast<TM61Taula*>(treball_) : &mensuals_,
+         p + QStringLiteral("VUNIT1")}};
+    for (const auto& [taula, camp] : camps) {
         for (const char* cas : casos) {
             SCOPED_TRACE(camp.toStdString() + " '" + cas + "'");
-            treball_->Edit();
-            TM61Camp numero = treball_->FieldByName(camp);
+            taula->Edit();
+            TM61Camp numero = taula->FieldByName(camp);
             if (qsizetype(std::strlen(cas)) > numero.Size()) {
-                treball_->Cancel();
+                taula->Cancel();
                 continue;
             }
             numero.SetAsBytes(QByteArray(cas));
             EXPECT_EQ(EnterCamp190(numero), numero.AsInteger());
-            treball_->Cancel();
+            taula->Cancel();
         }
     }
 }
@@ -690,6 +723,68 @@ TEST_P(Lines190, ASummaryWiderThanItsFieldIsRefused)
         EXPECT_EQ(e.CodiMotor(), e4valueTooBig);
         EXPECT_TRUE(e.Missatge().contains("L_SUMAPERC")) << e.Missatge().toStdString();
         EXPECT_TRUE(e.Missatge().contains("CAPSA", Qt::CaseInsensitive)) << e.Missatge().toStdString();
+    }
+}
+
+// A leaver's exempt income from concepts in the forms other programs leave: each unit value and
+// quantity is taken at its work decimals (rounded half away from zero) before the product, and
+// one that does not fit its work field at those decimals is refused, naming it.
+TEST_P(Lines190, TheExemptIncomeTakesEachConceptAtItsWorkDecimals)
+{
+    const QString p = Prefix();
+    struct tCas {
+        const char* Nom;
+        QByteArray Vunit1, Cant1, Vunit2, Cant2;
+        QStringList Exempts;  // the leaver's lines of key L; empty: refused
+    };
+    const auto linia = [](const char* parClau, const char* parDiners, const char* parEspecie = "0") {
+        return QStringLiteral("88888888Y|-|%1|0|-|%2|0|%3|--")
+            .arg(QLatin1String(parClau), QLatin1String(parDiners), QLatin1String(parEspecie));
+    };
+    const QList<tCas> casos{
+        {"plain", "         100", "      1", "          50", "      2",
+         {linia("L01", "100"), linia("L05", "100"), linia("L24", "0", "100")}},
+        {"rounded", "         100", "  1.555", "          50", "  2.675",
+         {linia("L01", "10"), linia("L05", "156"), linia("L24", "0", "134")}},
+        {"negative", "         100", " -1.555", "  -50.123456", "      2",
+         {linia("L01", "556.25"), linia("L05", "-156"), linia("L24", "0", "-100.25")}},
+        {"blank", "            ", "  1.555", "          50", "\t      ", {linia("L01", "300")}},
+        {"too wide", "         100", "123456.", "          50", "      2", {}},
+    };
+    const auto escriuBytes = [&](const QString& parCamp, const QByteArray& parBytes) {
+        ASSERT_EQ(mensuals_.FieldByName(parCamp).Size(), parBytes.size()) << parCamp.toStdString();
+        std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(parCamp)), parBytes.constData(), size_t(parBytes.size()));
+    };
+    for (const tCas& cas : casos) {
+        SCOPED_TRACE(cas.Nom);
+        for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+            if (mensuals_.FieldByName(p + "NUMERO").AsInteger() != 8)
+                continue;
+            mensuals_.Edit();
+            mensuals_.FieldByName(p + "VUNIT3").SetAsString(QString());
+            escriuBytes(p + "VUNIT1", cas.Vunit1);
+            escriuBytes(p + "CANT1", cas.Cant1);
+            escriuBytes(p + "VUNIT2", cas.Vunit2);
+            escriuBytes(p + "CANT2", cas.Cant2);
+            mensuals_.Post();
+        }
+        AlliberaTaulesTreball();
+        CreaTaulesTreball();
+        resums_.clear();
+        try {
+            Copia();
+            Calcula();
+            EXPECT_FALSE(cas.Exempts.isEmpty()) << "a concept that does not fit its work field was taken";
+        } catch (const EM61TaulaError& e) {
+            EXPECT_TRUE(cas.Exempts.isEmpty()) << e.Missatge().toStdString();
+            EXPECT_EQ(e.CodiMotor(), e4valueTooBig);
+            EXPECT_TRUE(e.Missatge().contains(p + "CANT1")) << e.Missatge().toStdString();
+            EXPECT_TRUE(e.Missatge().contains(treball_->DonaNomComplet(), Qt::CaseInsensitive))
+                << e.Missatge().toStdString();
+            continue;
+        }
+        const QStringList exempts = Linies().filter(QRegularExpression(QStringLiteral("^88888888Y\\|-\\|L")));
+        EXPECT_EQ(exempts, cas.Exempts);
     }
 }
 
