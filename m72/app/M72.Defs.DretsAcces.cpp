@@ -537,6 +537,8 @@ void GravaConfiguracioAccessos(const QString& parNomPerfil, const QString& parTe
 {
     if (parNomPerfil.trimmed().isEmpty())
         return;
+    // A text read ahead may be the one being replaced.
+    gPerfilAnticipat.reset();
     tM72DadesDeThread* context = ThreadPrincipal();
     if (!context)
         throw DbEngineError(ekServerGone, 0, QStringLiteral("No hay conexión con la base de datos común"));

@@ -203,7 +203,8 @@ QString DonaNomPerfilIntern(const QString& parNomPerfil);
 QString LlegeixConfiguracioAccessos(const QString& parNomPerfil, bool& parTrobat);
 // Finds the profile's internal name and reads its stored text now, for the next
 // CarregaConfiguracio of that profile to take instead (once); a read that fails keeps nothing,
-// and the load then reads as ever. OblidaConfiguracioAnticipada drops it unused. Main thread only.
+// and the load then reads as ever. OblidaConfiguracioAnticipada, a load of another profile and
+// GravaConfiguracioAccessos drop it unused. Main thread only.
 void AnticipaConfiguracioAccessos(const QString& parNomPerfil);
 void OblidaConfiguracioAnticipada();
 // Updates or appends the profile's row; nothing for an empty name. Raises the database

@@ -420,6 +420,53 @@ TEST_P(DretsAccesBD, ProfileRoundTrip)
     EXPECT_EQ(TexteGuardat("Iguales"), "");
 }
 
+// A profile's text read ahead serves the next load of that very profile, once: not a load after
+// another profile's, not one after the profile was stored again, not a second load; a load that
+// does not read the disk takes it unused.
+TEST_P(DretsAccesBD, AProfileReadAheadServesOnlyTheNextLoadOfItsName)
+{
+    const QString perfil = QStringLiteral("Asesores");
+    const auto posaFila = [&](const char* parTexte) {
+        context->ConnexioComu().ExecSQL(QStringLiteral("UPDATE ACCESOS SET A_ACCESO=:A WHERE A_NOMBRE=:N"),
+                                        DbParams({{"A", QString::fromLatin1(parTexte)}, {"N", perfil}}));
+    };
+    const auto nivell = [&](bool parLlegirDeDisc = true) {
+        tM72DretsAcces drets;
+        DefineixArbre(drets);
+        drets.CarregaConfiguracio(perfil, parLlegirDeDisc);
+        return NomAcces(drets.QuinAccesHiHa(100, false));
+    };
+    const auto carregaUnAltre = [] {
+        tM72DretsAcces drets;
+        drets.CarregaConfiguracio(QStringLiteral("Iguales"), true);
+    };
+    GravaConfiguracioAccessos(perfil, QStringLiteral("100=T"));
+
+    // Read ahead, then the row changes behind it: the next load takes what was read, once.
+    AnticipaConfiguracioAccessos(perfil);
+    posaFila("100=N");
+    EXPECT_EQ(nivell(), NomAcces(AcTotal));
+    EXPECT_EQ(nivell(), NomAcces(AcNingun));
+
+    // Stored again after the read: the load gives what was stored.
+    AnticipaConfiguracioAccessos(perfil);
+    GravaConfiguracioAccessos(perfil, QStringLiteral("100=T"));
+    EXPECT_EQ(nivell(), NomAcces(AcTotal)) << "a text read ahead outlived the store of its profile";
+
+    // Another profile loaded first drops it.
+    AnticipaConfiguracioAccessos(perfil);
+    posaFila("100=N");
+    carregaUnAltre();
+    EXPECT_EQ(nivell(), NomAcces(AcNingun));
+
+    // A load that does not read the disk takes it without applying it.
+    AnticipaConfiguracioAccessos(perfil);
+    posaFila("100=T");
+    EXPECT_EQ(nivell(false), NomAcces(AcLectura));
+    EXPECT_EQ(nivell(), NomAcces(AcTotal));
+    OblidaConfiguracioAnticipada();
+}
+
 TEST_P(DretsAccesBD, StoredLinesAreRead)
 {
     struct Cas {

@@ -476,7 +476,11 @@ TEST_P(LoginDb, TheDefaultProfileReadDuringTheCheckServesOnlyItsOwnLogIn)
     };
     EXPECT_FALSE(DemanaIdentificacio(QStringLiteral("ANA"), QStringLiteral("secret1"), false));
     EXPECT_EQ(dialegs, QStringList{QStringLiteral("ANA")});
-    GravaConfiguracioAccessos(cPerfilPredeterminat, QStringLiteral("4242=N"));
+    // Changed behind the program's back, as another station would: a store of the profile drops
+    // a read-ahead of its own.
+    const QString intern = DonaNomPerfilIntern(cPerfilPredeterminat);
+    context->ConnexioComu().ExecSQL(QStringLiteral("UPDATE ACCESOS SET A_ACCESO=:A WHERE A_NOMBRE=:N"),
+                                    DbParams({{"A", QStringLiteral("4242=N")}, {"N", intern}}));
     glob->RecarregaDretsAcces(cPerfilPredeterminat);
     EXPECT_EQ(nivell(), AcNingun) << "the refused log-in's read of the profile was taken";
 
