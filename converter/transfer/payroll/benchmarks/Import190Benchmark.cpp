@@ -62,6 +62,39 @@ void BM_Importa190(benchmark::State& state)
     }
 }
 
+// The open returns the import looks for, read as it reads them (every company's return of the year).
+qint64 DeclaracionsLlegides(DbConnection& parConnexio)
+{
+    qint64 declaracions = 0;
+    const auto consulta = parConnexio.Open(QStringLiteral("SELECT * FROM TX190 WHERE (D_PERIODO='AN') AND (D_NUM_DEC=0) ORDER BY D_EMPRESA"));
+    while (consulta->Next())
+        declaracions += consulta->Value(QStringLiteral("D_EMPRESA")).isNull() ? 0 : 1;
+    return declaracions;
+}
+
+// The return's totals summed over its payee rows by the statement the import runs before it
+// writes them: the payees, the amount and the withholding.
+struct TotalsSumats {
+    qint64 Perceptors = 0;
+    Money Diners, Retencions;
+};
+
+TotalsSumats SumaFiles(DbConnection& parConnexio)
+{
+    const auto totals = parConnexio.Open(
+        QStringLiteral("SELECT COUNT(*),SUM(R_PER_DIN+R_PER_ESP+R_PREST_IL),"
+                       "SUM(R_RPICE_IL+(CASE WHEN R_PER_DIN>0 THEN R_RET_PRAC ELSE 0 END)+"
+                       "(CASE WHEN R_PER_ESP>=0 THEN R_ING_CTA1 ELSE 0 END)) FROM TX190A "
+                       "WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0 AND "
+                       "((R_PER_DIN<>0) OR (R_RET_PRAC<>0) OR (R_PER_ESP<>0) OR (R_ING_CTA1<>0) OR (R_ING_CTA2<>0) OR "
+                       "(R_PREST_IL<>0) OR (R_RPICE_IL<>0) OR (R_I_CTR_IL<>0))"));
+    Comprova(totals->Next(), "the totals summed");
+    const auto import = [&totals](int parColumna) {
+        return totals->Value(parColumna).isNull() ? Money() : Money::fromVariant(totals->Value(parColumna));
+    };
+    return {totals->Value(0).toLongLong(), import(1), import(2)};
+}
+
 // The payee rows' key columns: the import finds a stored row by them.
 const QStringList kClauFila190{QStringLiteral("R_EMPRESA"),  QStringLiteral("R_PERIODO"),  QStringLiteral("R_NUM_DEC"),
                                QStringLiteral("R_NIF_DEC"),  QStringLiteral("R_CLAVE"),    QStringLiteral("R_SUBCLAVE"),
@@ -70,8 +103,8 @@ const QStringList kClauFila190{QStringLiteral("R_EMPRESA"),  QStringLiteral("R_P
 // The bare writes of an import into a return that already holds its payee rows, as every round
 // after the first finds it: in one transaction, the return's amounts cleared by one statement, its
 // stored keys read, each row's other columns set again to what the import left by one prepared
-// positional UPDATE, and the totals.
-void ActualitzaFiles(DbConnection& parConnexio, const FilesEscrites& parFiles, const QVariantList& parTotals)
+// positional UPDATE, the totals summed over the rows and written.
+TotalsSumats ActualitzaFiles(DbConnection& parConnexio, const FilesEscrites& parFiles, const QVariantList& parTotals)
 {
     QStringList assignacions, condicions;
     std::vector<int> valors, claus;
@@ -106,9 +139,11 @@ void ActualitzaFiles(DbConnection& parConnexio, const FilesEscrites& parFiles, c
             parametres << fila.at(i);
         parConnexio.ExecSQLPositional(sql, parametres);
     }
+    const TotalsSumats sumats = SumaFiles(parConnexio);
     parConnexio.ExecSQLPositional(
         QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), parTotals);
     transaccio.Commit();
+    return sumats;
 }
 
 // Each row as one text, in order: rows read in whatever order the database gives them compare.
@@ -138,7 +173,8 @@ enum class tPassadaNua190 {
 // The same tables in physical order: each worker's NIF, the year's salaries and withholdings; no
 // temporary table. Its payees, amount and withholding are the totals [01], [02] and [03] of the
 // import. Then the bare writes of what the import wrote: the payee rows it left, inserted again in
-// one transaction, and the return's totals. Reading by index takes the salaries in the order of their
+// one transaction, and the return's totals, summed over the rows as the import sums them. The open
+// returns are read first, as the import reads them. Reading by index takes the salaries in the order of their
 // first tag, as the import must to keep each worker's months in its order, so building that tag.
 // Over the rows, the writes are those of ActualitzaFiles.
 void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
@@ -155,7 +191,10 @@ void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
             entorn.Connexio->ExecSQL(QStringLiteral("DELETE FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
         Money diners, retencions;
         QSet<QString> perceptors;
+        qint64 declaracions = 0;
+        TotalsSumats sumats;
         const double segons = Segons([&] {
+            declaracions = DeclaracionsLlegides(*entorn.Connexio);
             const QHash<qint64, QString> nifs = NifsTreballadors();
             TM61Taula salaris;
             ObreNua(salaris, kSlotPYSAL);
@@ -172,10 +211,11 @@ void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
             }
             const QVariantList totals{qint64(perceptors.size()), diners.toVariant(), retencions.toVariant()};
             if (sobreFiles) {
-                ActualitzaFiles(*entorn.Connexio, files, totals);
+                sumats = ActualitzaFiles(*entorn.Connexio, files, totals);
                 return;
             }
             InsereixFiles(*entorn.Connexio, QStringLiteral("TX190A"), files);
+            sumats = SumaFiles(*entorn.Connexio);
             entorn.Connexio->ExecSQLPositional(
                 QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), totals);
         });
@@ -187,6 +227,9 @@ void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
         Comprova(totals.size() == 3, "the return the import wrote");
         Comprova(Money(qint64(perceptors.size())) == totals.value(0) && diners == totals.value(1) && retencions == totals.value(2),
                  "the bare sums are the import's totals");
+        Comprova(declaracions == 1, "the open return read");
+        Comprova(sumats.Perceptors == qint64(perceptors.size()) && sumats.Diners == diners && sumats.Retencions == retencions,
+                 "the rows' sums are the bare sums");
         state.SetIterationTime(segons);
     }
 }
