@@ -45,6 +45,13 @@ Money ImportGuardat(QByteArrayView parText, const tTRCampLlista& parForma, const
     return *import;
 }
 
+// A number of the work field's own form: its bytes are what the copy would store.
+bool MateixaFormaNumerica(const TM61Camp& parOrigen, const tTRCampLlista& parForma)
+{
+    return parOrigen.DataType() == u'N' && parOrigen.Size() == int(parForma.Longitud)
+           && parOrigen.Decimals() == int(parForma.Decimals);
+}
+
 }  // namespace
 
 Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball)
@@ -54,7 +61,7 @@ Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForm
     const QChar tipus = parOrigen.DataType();
     if (tipus != u'N' && tipus != u'F')
         return ImportGuardat(CodificaCodePage(parOrigen.AsString(), parTreball.PaginaCodi()), parForma, parTreball);
-    if (tipus == u'N' && parOrigen.Size() == int(parForma.Longitud) && parOrigen.Decimals() == int(parForma.Decimals)) {
+    if (MateixaFormaNumerica(parOrigen, parForma)) {
         const QByteArrayView numero = parOrigen.BytesDelRegistre();
         if (EsBlanc(numero))
             return Money();
@@ -63,6 +70,17 @@ Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForm
     }
     std::array<char, 32> text;
     return ImportGuardat(TextImport(parOrigen.AsMoney(), parForma.Decimals, text), parForma, parTreball);
+}
+
+void ComprovaCopiable190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball)
+{
+    // A number of the work field's form, blank or as stored, always fits: nearly every concept.
+    if (MateixaFormaNumerica(parOrigen, parForma)) {
+        const QByteArrayView numero = parOrigen.BytesDelRegistre();
+        if (EsBlanc(numero) || EsNumeroLiteral190(numero, parForma.Decimals))
+            return;
+    }
+    (void)ImportComCopiat190(parOrigen, parForma, parTreball);
 }
 
 tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)

@@ -70,6 +70,9 @@ private:
 // and its refusal, naming the work table, of what does not fit. For the fields the work table
 // leaves in the copied record, read there by the few rows that need them.
 Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball);
+// Raises, as the copy of parOrigen into such a work field would, when the field refuses it (what
+// does not fit, an amount that cannot be read); nothing else.
+void ComprovaCopiable190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball);
 
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
 // store for it: blanks around an optional minus, digits, at most that many decimals.

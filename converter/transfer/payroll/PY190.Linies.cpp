@@ -2,6 +2,7 @@
 
 #include "OldRecordAccess.h"
 #include "PY190.CopiaCamps.h"
+#include "PY190.Salaris.h"
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
@@ -701,8 +702,13 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
     TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
     std::optional<TM61Camp> registreCopiat;
-    if (!parFont.Registre.isEmpty())
+    // The concepts left in the salary record are still refused there as their copy refused them.
+    std::vector<std::pair<TM61Camp, const tTRCampLlista*>> conceptes;
+    if (!parFont.Registre.isEmpty()) {
         registreCopiat = parTreball.FieldByName(parFont.Registre);
+        for (const tTRCampLlista& forma : ConceptesSANIF())
+            conceptes.emplace_back(parMensuals.FieldByName(QString::fromLatin1(forma.Nom)), &forma);
+    }
     // Its fields are taken at the first record copied, as a table with none to copy asks none.
     std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
@@ -741,6 +747,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             if (!copia)
                 copia.emplace(parMensuals, parTreball, copiats);
             copia->Copia();
+            for (const auto& [concepte, forma] : conceptes)
+                ComprovaCopiable190(concepte, *forma, parTreball);
             parTreball.Post();
         }
         parPYEMP.RestauraPosicio(empresaActual);
