@@ -72,15 +72,26 @@ Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForm
     return ImportGuardat(TextImport(parOrigen.AsMoney(), parForma.Decimals, text), parForma, parTreball);
 }
 
-void ComprovaCopiable190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball)
+tComprovacioCopiats190::tComprovacioCopiats190(TM61Taula& parOrigen, std::span<const tTRCampLlista> parFormes)
 {
-    // A number of the work field's form, blank or as stored, always fits: nearly every concept.
-    if (MateixaFormaNumerica(parOrigen, parForma)) {
-        const QByteArrayView numero = parOrigen.BytesDelRegistre();
-        if (EsBlanc(numero) || EsNumeroLiteral190(numero, parForma.Decimals))
-            return;
+    for (const tTRCampLlista& forma : parFormes) {
+        TM61Camp camp = parOrigen.FieldByName(QString::fromLatin1(forma.Nom));
+        const bool mateixaForma = MateixaFormaNumerica(camp, forma);
+        fCamps.push_back({std::move(camp), &forma, mateixaForma});
     }
-    (void)ImportComCopiat190(parOrigen, parForma, parTreball);
+}
+
+void tComprovacioCopiats190::Comprova(const TM61Taula& parTreball) const
+{
+    for (const tCamp& camp : fCamps) {
+        // A number of the work field's form, blank or as stored, always fits: nearly every one.
+        if (camp.MateixaForma) {
+            const QByteArrayView numero = camp.Origen.BytesDelRegistre();
+            if (EsBlanc(numero) || EsNumeroLiteral190(numero, camp.Forma->Decimals))
+                continue;
+        }
+        (void)ImportComCopiat190(camp.Origen, *camp.Forma, parTreball);
+    }
 }
 
 tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)

@@ -12,7 +12,7 @@
 #include <QStringList>
 
 #include <cstring>
-
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,9 +70,22 @@ private:
 // and its refusal, naming the work table, of what does not fit. For the fields the work table
 // leaves in the copied record, read there by the few rows that need them.
 Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball);
-// Raises, as the copy of parOrigen into such a work field would, when the field refuses it (what
-// does not fit, an amount that cannot be read); nothing else.
-void ComprovaCopiable190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball);
+// The fields of parOrigen the work table leaves in the copied record, of parFormes' names and
+// forms: Comprova raises, at each record copied, as their copy into the work table parTreball
+// would have (what does not fit, an amount that cannot be read), and does nothing else.
+class tComprovacioCopiats190 {
+public:
+    tComprovacioCopiats190(TM61Taula& parOrigen, std::span<const tTRCampLlista> parFormes);
+    void Comprova(const TM61Taula& parTreball) const;
+
+private:
+    struct tCamp {
+        TM61Camp Origen;
+        const tTRCampLlista* Forma;
+        bool MateixaForma;
+    };
+    std::vector<tCamp> fCamps;
+};
 
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
 // store for it: blanks around an optional minus, digits, at most that many decimals.

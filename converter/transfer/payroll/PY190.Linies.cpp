@@ -703,11 +703,10 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
     std::optional<TM61Camp> registreCopiat;
     // The concepts left in the salary record are still refused there as their copy refused them.
-    std::vector<std::pair<TM61Camp, const tTRCampLlista*>> conceptes;
+    std::optional<tComprovacioCopiats190> conceptes;
     if (!parFont.Registre.isEmpty()) {
         registreCopiat = parTreball.FieldByName(parFont.Registre);
-        for (const tTRCampLlista& forma : ConceptesSANIF())
-            conceptes.emplace_back(parMensuals.FieldByName(QString::fromLatin1(forma.Nom)), &forma);
+        conceptes.emplace(parMensuals, ConceptesSANIF());
     }
     // Its fields are taken at the first record copied, as a table with none to copy asks none.
     std::optional<tCopiaCamps190> copia;
@@ -747,8 +746,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             if (!copia)
                 copia.emplace(parMensuals, parTreball, copiats);
             copia->Copia();
-            for (const auto& [concepte, forma] : conceptes)
-                ComprovaCopiable190(concepte, *forma, parTreball);
+            if (conceptes)
+                conceptes->Comprova(parTreball);
             parTreball.Post();
         }
         parPYEMP.RestauraPosicio(empresaActual);
