@@ -82,6 +82,7 @@ private:
     struct tCamp {
         TM61Camp Origen;
         const tTRCampLlista* Forma;
+        bool Numeric;
         bool MateixaForma;
     };
     std::vector<tCamp> fCamps;
