@@ -93,24 +93,50 @@ Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForm
 }
 
 tComprovacioCopiats190::tComprovacioCopiats190(TM61Taula& parOrigen, std::span<const tTRCampLlista> parFormes)
+    : fMotor(parOrigen.Binding())
 {
+    if (parFormes.empty())
+        return;
+    fBase = parOrigen.DonaCampMotor(QString::fromLatin1(parFormes.front().Nom));
+    const char* base = fMotor.f4ptr(fBase);
+    qsizetype inici = 0, fi = 0;
+    bool memo = false;
     for (const tTRCampLlista& forma : parFormes) {
         TM61Camp camp = parOrigen.FieldByName(QString::fromLatin1(forma.Nom));
+        const qsizetype pos = fMotor.f4ptr(parOrigen.DonaCampMotor(QString::fromLatin1(forma.Nom))) - base;
+        inici = std::min(inici, pos);
+        fi = std::max(fi, pos + qsizetype(camp.Size()));
+        memo = memo || camp.IsMemo();
         const bool numeric = EsNumeric(camp);
         const bool mateixaForma = MateixaFormaNumerica(camp, forma);
-        fCamps.push_back({std::move(camp), &forma, numeric, mateixaForma});
+        fCamps.push_back({std::move(camp), &forma, pos, numeric, mateixaForma});
+    }
+    // A memo's text is not in the record's bytes: such fields are checked at every record.
+    if (!memo) {
+        fIniciBloc = inici;
+        fAmpladaBloc = fi - inici;
     }
 }
 
-void tComprovacioCopiats190::Comprova(const TM61Taula& parTreball) const
+void tComprovacioCopiats190::Comprova(const TM61Taula& parTreball)
 {
+    if (fCamps.empty())
+        return;
+    const char* origen = fMotor.f4ptr(fBase);
+    // A worker's months mostly repeat their concepts: bytes checked before pass again.
+    const QByteArrayView bloc(origen + fIniciBloc, fAmpladaBloc);
+    if (fAmpladaBloc > 0 && fDarrerBloc.has_value() && bloc == QByteArrayView(*fDarrerBloc))
+        return;
     for (const tCamp& camp : fCamps) {
         // A number of the work field's form, blank or as stored, always fits: nearly every one.
-        const QByteArrayView numero = camp.MateixaForma ? camp.Origen.BytesDelRegistre() : QByteArrayView();
+        const QByteArrayView numero =
+            camp.MateixaForma ? QByteArrayView(origen + camp.Pos, camp.Origen.Size()) : QByteArrayView();
         const tViaCopia via = ViaCopia(camp.Numeric, camp.MateixaForma, numero, camp.Forma->Decimals);
         if (via != tViaCopia::Zero && via != tViaCopia::Bytes)
             (void)ImportComCopiat190(camp.Origen, *camp.Forma, parTreball);
     }
+    if (fAmpladaBloc > 0)
+        fDarrerBloc = bloc.toByteArray();
 }
 
 tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)

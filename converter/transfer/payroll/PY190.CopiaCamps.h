@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -76,16 +77,23 @@ Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForm
 class tComprovacioCopiats190 {
 public:
     tComprovacioCopiats190(TM61Taula& parOrigen, std::span<const tTRCampLlista> parFormes);
-    void Comprova(const TM61Taula& parTreball) const;
+    void Comprova(const TM61Taula& parTreball);
 
 private:
     struct tCamp {
         TM61Camp Origen;
         const tTRCampLlista* Forma;
+        qsizetype Pos;  // from the first field's bytes of the record
         bool Numeric;
         bool MateixaForma;
     };
+    TW14PtrCBDLL& fMotor;
+    FIELD4* fBase = nullptr;
     std::vector<tCamp> fCamps;
+    // The bytes from the first field's to the last one's end, as they were last checked; none
+    // when a field is a memo.
+    qsizetype fIniciBloc = 0, fAmpladaBloc = 0;
+    std::optional<QByteArray> fDarrerBloc;
 };
 
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
