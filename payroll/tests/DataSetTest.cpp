@@ -896,6 +896,31 @@ TEST(DataSetOrdre, ThePositioningOnAWorkerEndsWhereTheWalkRecordByRecordEnds)
     }
 }
 
+// The order a positioning found is the store's at that version: a row edited afterwards out of
+// order is walked past as the walk record by record passes it.
+TEST(DataSetOrdre, AnEditAfterAPositioningIsSeenByTheNext)
+{
+    tPYDataSet ds;
+    ds.CopiaEstructura(CampsLinies());
+    for (int linia = 1; linia <= 8; ++linia)
+        Afegeix(ds, " 1", 1, linia);
+    const tPYCamp& camp = ds.FieldByName("C_LINEA");
+    ds.Last();
+    tPYCalculPosicio::PosicionaPrimerNoMenor(&ds, QStringLiteral("C_LINEA"), 5);
+    ASSERT_EQ(camp.AsInteger(), 5);
+    // The third row now holds 9: from the last row the walk back stops at the 4, before the 5.
+    const qint32 tercera = 2;
+    ds.GotoBookmark(QByteArray(reinterpret_cast<const char*>(&tercera), sizeof(tercera)));
+    ds.Edit();
+    ds.FieldByName("C_LINEA").SetAsInteger(9);
+    ds.Post();
+    ds.Last();
+    tPYCalculPosicio::PosicionaPrimerNoMenor(&ds, QStringLiteral("C_LINEA"), 5);
+    EXPECT_EQ(camp.AsInteger(), 5);
+    EXPECT_FALSE(ds.Bof());
+    EXPECT_FALSE(ds.Eof());
+}
+
 // The structure of a real query of the payroll schema, on each engine: types from the
 // columns, required from the table's definition in the table list given.
 class DataSetDb : public tNominaProvaTest {};

@@ -45,24 +45,98 @@ Money ImportGuardat(QByteArrayView parText, const tTRCampLlista& parForma, const
     return *import;
 }
 
+bool EsNumeric(const TM61Camp& parCamp)
+{
+    const QChar tipus = parCamp.DataType();
+    return tipus == u'N' || tipus == u'F';
+}
+
+// A number of the work field's own form: its bytes are what the copy would store.
+bool MateixaFormaNumerica(const TM61Camp& parOrigen, const tTRCampLlista& parForma)
+{
+    return parOrigen.DataType() == u'N' && parOrigen.Size() == int(parForma.Longitud)
+           && parOrigen.Decimals() == int(parForma.Decimals);
+}
+
+// The copy's ways of storing a field: a text by its text; a number of the same form blank as
+// zero, or already as the engine would store it by its bytes; any other number by its amount.
+enum class tViaCopia { Text, Zero, Bytes, Import };
+
+tViaCopia ViaCopia(bool parNumeric, bool parMateixaForma, QByteArrayView parNumero, int parDecimals)
+{
+    if (!parNumeric)
+        return tViaCopia::Text;
+    if (parMateixaForma) {
+        if (EsBlanc(parNumero))
+            return tViaCopia::Zero;
+        if (EsNumeroLiteral190(parNumero, parDecimals))
+            return tViaCopia::Bytes;
+    }
+    return tViaCopia::Import;
+}
+
 }  // namespace
 
 Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball)
 {
-    // The copy's ways, as tCopiaCamps190 takes them: a text by its text, a number of the same
-    // form blank or already as the engine would store it by its bytes, any other by its amount.
-    const QChar tipus = parOrigen.DataType();
-    if (tipus != u'N' && tipus != u'F')
+    const bool mateixaForma = MateixaFormaNumerica(parOrigen, parForma);
+    const QByteArrayView numero = mateixaForma ? parOrigen.BytesDelRegistre() : QByteArrayView();
+    switch (ViaCopia(EsNumeric(parOrigen), mateixaForma, numero, parForma.Decimals)) {
+    case tViaCopia::Text:
         return ImportGuardat(CodificaCodePage(parOrigen.AsString(), parTreball.PaginaCodi()), parForma, parTreball);
-    if (tipus == u'N' && parOrigen.Size() == int(parForma.Longitud) && parOrigen.Decimals() == int(parForma.Decimals)) {
-        const QByteArrayView numero = parOrigen.BytesDelRegistre();
-        if (EsBlanc(numero))
-            return Money();
-        if (EsNumeroLiteral190(numero, parForma.Decimals))
-            return ImportGuardat(numero, parForma, parTreball);
+    case tViaCopia::Zero: return Money();
+    case tViaCopia::Bytes: return ImportGuardat(numero, parForma, parTreball);
+    case tViaCopia::Import: break;
     }
     std::array<char, 32> text;
     return ImportGuardat(TextImport(parOrigen.AsMoney(), parForma.Decimals, text), parForma, parTreball);
+}
+
+tComprovacioCopiats190::tComprovacioCopiats190(TM61Taula& parOrigen, std::span<const tTRCampLlista> parFormes)
+    : fMotor(parOrigen.Binding())
+{
+    if (parFormes.empty())
+        return;
+    fBase = parOrigen.DonaCampMotor(QString::fromLatin1(parFormes.front().Nom));
+    const char* base = fMotor.f4ptr(fBase);
+    qsizetype inici = 0, fi = 0;
+    bool memo = false;
+    for (const tTRCampLlista& forma : parFormes) {
+        TM61Camp camp = parOrigen.FieldByName(QString::fromLatin1(forma.Nom));
+        const qsizetype pos = fMotor.f4ptr(parOrigen.DonaCampMotor(QString::fromLatin1(forma.Nom))) - base;
+        inici = std::min(inici, pos);
+        fi = std::max(fi, pos + qsizetype(camp.Size()));
+        memo = memo || camp.IsMemo();
+        const bool numeric = EsNumeric(camp);
+        const bool mateixaForma = MateixaFormaNumerica(camp, forma);
+        fCamps.push_back({std::move(camp), &forma, pos, numeric, mateixaForma});
+    }
+    // A memo's text is not in the record's bytes: such fields are checked at every record.
+    if (!memo) {
+        fIniciBloc = inici;
+        fAmpladaBloc = fi - inici;
+    }
+}
+
+void tComprovacioCopiats190::Comprova(const TM61Taula& parTreball)
+{
+    if (fCamps.empty())
+        return;
+    const char* origen = fMotor.f4ptr(fBase);
+    // A worker's months mostly repeat their concepts: bytes checked before pass again.
+    const QByteArrayView bloc(origen + fIniciBloc, fAmpladaBloc);
+    if (fAmpladaBloc > 0 && fDarrerBloc.has_value() && bloc == QByteArrayView(*fDarrerBloc))
+        return;
+    for (const tCamp& camp : fCamps) {
+        // A number of the work field's form, blank or as stored, always fits: nearly every one.
+        const QByteArrayView numero =
+            camp.MateixaForma ? QByteArrayView(origen + camp.Pos, camp.Origen.Size()) : QByteArrayView();
+        const tViaCopia via = ViaCopia(camp.Numeric, camp.MateixaForma, numero, camp.Forma->Decimals);
+        if (via != tViaCopia::Zero && via != tViaCopia::Bytes)
+            (void)ImportComCopiat190(camp.Origen, *camp.Forma, parTreball);
+    }
+    if (fAmpladaBloc > 0)
+        fDarrerBloc = bloc.toByteArray();
 }
 
 tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const QStringList& parCamps)
@@ -163,30 +237,25 @@ void tCopiaCamps190::Copia()
 
 void tCopiaCamps190::CopiaCamp(tCamp& parCamp, const char* parOrigen, char* parDesti)
 {
-    if (!parCamp.Numeric) {
-        parCamp.Desti.SetAsString(parCamp.Origen.AsString());
+    const QByteArrayView numero(parOrigen + parCamp.PosOrigen, parCamp.Amplada);
+    switch (ViaCopia(parCamp.Numeric, parCamp.MateixaForma, numero, parCamp.Decimals)) {
+    case tViaCopia::Text: parCamp.Desti.SetAsString(parCamp.Origen.AsString()); return;
+    case tViaCopia::Zero:
+        if (parCamp.Zero.isEmpty()) {
+            parCamp.Desti.SetAsMoney(Money());
+            parCamp.Zero = parCamp.Desti.AsBytes();
+        } else {
+            // The field's whole width as the engine stored it the first time.
+            std::memcpy(parDesti + parCamp.PosDesti, parCamp.Zero.constData(), size_t(parCamp.Zero.size()));
+        }
         return;
+    case tViaCopia::Bytes:
+        // Right-aligned it is already what the engine would store.
+        if (numero.back() != ' ')
+            std::memcpy(parDesti + parCamp.PosDesti, numero.data(), size_t(numero.size()));
+        else
+            parCamp.Desti.SetAsByteView(numero);
+        return;
+    case tViaCopia::Import: parCamp.Desti.SetAsMoney(parCamp.Origen.AsMoney()); return;
     }
-    if (parCamp.MateixaForma) {
-        const QByteArrayView numero(parOrigen + parCamp.PosOrigen, parCamp.Amplada);
-        if (EsBlanc(numero)) {
-            if (parCamp.Zero.isEmpty()) {
-                parCamp.Desti.SetAsMoney(Money());
-                parCamp.Zero = parCamp.Desti.AsBytes();
-            } else {
-                // The field's whole width as the engine stored it the first time.
-                std::memcpy(parDesti + parCamp.PosDesti, parCamp.Zero.constData(), size_t(parCamp.Zero.size()));
-            }
-            return;
-        }
-        if (EsNumeroLiteral190(numero, parCamp.Decimals)) {
-            // Right-aligned it is already what the engine would store.
-            if (numero.back() != ' ')
-                std::memcpy(parDesti + parCamp.PosDesti, numero.data(), size_t(numero.size()));
-            else
-                parCamp.Desti.SetAsByteView(numero);
-            return;
-        }
-    }
-    parCamp.Desti.SetAsMoney(parCamp.Origen.AsMoney());
 }

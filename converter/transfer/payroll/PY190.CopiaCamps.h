@@ -12,7 +12,8 @@
 #include <QStringList>
 
 #include <cstring>
-
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,30 @@ private:
 // and its refusal, naming the work table, of what does not fit. For the fields the work table
 // leaves in the copied record, read there by the few rows that need them.
 Money ImportComCopiat190(const TM61Camp& parOrigen, const tTRCampLlista& parForma, const TM61Taula& parTreball);
+// The fields of parOrigen the work table leaves in the copied record, of parFormes' names and
+// forms: Comprova raises, at each record copied, as their copy into the work table parTreball
+// would have (what does not fit, an amount that cannot be read), and does nothing else.
+class tComprovacioCopiats190 {
+public:
+    tComprovacioCopiats190(TM61Taula& parOrigen, std::span<const tTRCampLlista> parFormes);
+    void Comprova(const TM61Taula& parTreball);
+
+private:
+    struct tCamp {
+        TM61Camp Origen;
+        const tTRCampLlista* Forma;
+        qsizetype Pos;  // from the first field's bytes of the record
+        bool Numeric;
+        bool MateixaForma;
+    };
+    TW14PtrCBDLL& fMotor;
+    FIELD4* fBase = nullptr;
+    std::vector<tCamp> fCamps;
+    // The bytes from the first field's to the last one's end, as they were last checked; none
+    // when a field is a memo.
+    qsizetype fIniciBloc = 0, fAmpladaBloc = 0;
+    std::optional<QByteArray> fDarrerBloc;
+};
 
 // Whether a stored number reads, byte for byte, as the amount a field of those decimals would
 // store for it: blanks around an optional minus, digits, at most that many decimals.

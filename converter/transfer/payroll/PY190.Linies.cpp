@@ -2,6 +2,7 @@
 
 #include "OldRecordAccess.h"
 #include "PY190.CopiaCamps.h"
+#include "PY190.Salaris.h"
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
@@ -701,8 +702,12 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
     TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
     std::optional<TM61Camp> registreCopiat;
-    if (!parFont.Registre.isEmpty())
+    // The concepts left in the salary record are still refused there as their copy refused them.
+    std::optional<tComprovacioCopiats190> conceptes;
+    if (!parFont.Registre.isEmpty()) {
         registreCopiat = parTreball.FieldByName(parFont.Registre);
+        conceptes.emplace(parMensuals, ConceptesSANIF());
+    }
     // Its fields are taken at the first record copied, as a table with none to copy asks none.
     std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
@@ -741,6 +746,8 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             if (!copia)
                 copia.emplace(parMensuals, parTreball, copiats);
             copia->Copia();
+            if (conceptes)
+                conceptes->Comprova(parTreball);
             parTreball.Post();
         }
         parPYEMP.RestauraPosicio(empresaActual);

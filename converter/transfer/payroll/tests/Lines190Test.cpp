@@ -788,6 +788,35 @@ TEST_P(Lines190, TheExemptIncomeTakesEachConceptAtItsWorkDecimals)
     }
 }
 
+// A concept that does not fit its work field stops the import whether or not the row has exempt
+// income to read it for: the copy of every salary refuses it, naming the field and the work table.
+TEST_P(Lines190, AConceptThatDoesNotFitIsRefusedInARowWithoutExemptIncome)
+{
+    const QString p = Prefix();
+    int registres = 0;
+    for (mensuals_.First(); !mensuals_.Eof(); mensuals_.Next()) {
+        if (mensuals_.FieldByName(p + "NUMERO").AsInteger() != 7)
+            continue;
+        ASSERT_TRUE(mensuals_.FieldByName(p + "BEXENTA").AsMoney().isZero());
+        mensuals_.Edit();
+        const QByteArray ample("123456.");
+        ASSERT_EQ(mensuals_.FieldByName(p + "CANT1").Size(), ample.size());
+        std::memcpy(mensuals_.Binding().f4ptr(mensuals_.DonaCampMotor(p + "CANT1")), ample.constData(), size_t(ample.size()));
+        mensuals_.Post();
+        ++registres;
+    }
+    ASSERT_GT(registres, 0);
+    try {
+        Copia();
+        Calcula();
+        ADD_FAILURE() << "a concept that does not fit its work field was taken";
+    } catch (const EM61TaulaError& e) {
+        EXPECT_EQ(e.CodiMotor(), e4valueTooBig);
+        EXPECT_TRUE(e.Missatge().contains(p + "CANT1")) << e.Missatge().toStdString();
+        EXPECT_TRUE(e.Missatge().contains(treball_->DonaNomComplet(), Qt::CaseInsensitive)) << e.Missatge().toStdString();
+    }
+}
+
 TEST_P(Lines190, AKeyALineCarriesTheFamilyAndTheContributions)
 {
     Copia();
