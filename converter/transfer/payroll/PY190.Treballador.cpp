@@ -7,12 +7,15 @@
 #include "PYVAR.Dates.h"
 #include "PYVAR.Registres.h"
 
+#include "EngineBinding.h"
 #include "FieldNumbers.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -333,10 +336,12 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     tCampsTaula190& camps = t.CampsREGIS;
     // The worker's fields found once for every line.
     tCampsTaula190& campsTra = t.CampsPYTRA;
-    const auto text = [&camps](const char* parCamp, const QString& parValor) { camps(parCamp).SetAsString(parValor); };
-    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps(parCamp).SetAsInteger(parValor); };
-    const auto import = [&camps](const char* parCamp, const Money& parValor) { camps.AssignaImport(parCamp, parValor); };
-    enter("L_NUMEMP", EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
+    // The first field through the engine's assignment marks the new record as changed: the
+    // others are written in its bytes.
+    camps("L_NUMEMP").SetAsInteger(EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
+    const auto text = [&camps](const char* parCamp, const QString& parValor) { camps.PosaText(parCamp, parValor); };
+    const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps.PosaEnter(parCamp, parValor); };
+    const auto import = [&camps](const char* parCamp, const Money& parValor) { camps.PosaImport(parCamp, parValor); };
     text("L_NIFEMP", TextCampPY(t.PYEMP, QStringLiteral("E_NIF")));
     text("L_NIFTRA", campsTra("T_NIF").AsString());
     text("L_NIFREP", QString());
@@ -357,7 +362,7 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     import("L_RPICE_IL", parBloc.RetencioIT);
     import("L_I_CTR_IL", Money());
     for (int m = 0; m < 12; ++m)
-        camps.AssignaImport(CampRetencioMes190(m + 1), parBloc.RetencionsMes[size_t(m)]);
+        camps.PosaImport(CampRetencioMes190(m + 1), parBloc.RetencionsMes[size_t(m)]);
     if (parLinia.Clau.Clau == QLatin1String("A")) {
         const int any = DonaExerciciTaulaINI(t.PYINI);
         const m61::TDateTime naixement = m61::DataADies(campsTra("T_F_NACI").AsDate());
@@ -485,8 +490,11 @@ tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const char* par
     auto posicio = fPosicions.find(parClau);
     if (posicio == fPosicions.end()) {
         // The name is made only when the field is first met.
-        const TM61Camp trobat = fTaula.FieldByName(parNom ? *parNom : QString::fromLatin1(parLatin1));
-        fCamps.push_back(tCamp{trobat, trobat.Decimals(), parClau});
+        const QString nom = parNom ? *parNom : QString::fromLatin1(parLatin1);
+        const TM61Camp trobat = fTaula.FieldByName(nom);
+        const bool memo = trobat.IsMemo();
+        fCamps.push_back(tCamp{trobat, trobat.Decimals(), parClau, fTaula.DonaCampMotor(nom), qsizetype(trobat.Size()),
+                               !memo && trobat.DataType() == u'C', !memo && trobat.DataType() == u'N'});
         posicio = fPosicions.emplace(parClau, fCamps.size() - 1).first;
     }
     fSeguent = posicio->second + 1;
@@ -503,16 +511,69 @@ TM61Camp& tCampsTaula190::operator()(const QString& parNom)
     return Camp(parNom.constData(), nullptr, &parNom).Camp;
 }
 
-void tCampsTaula190::AssignaImport(const char* parNom, const Money& parValor)
+void tCampsTaula190::PosaBytes(tCamp& parCamp, QByteArrayView parValor)
 {
-    tCamp& camp = Camp(parNom, parNom, nullptr);
-    AssignaImportCamp(camp.Camp, parValor, camp.Decimals);
+    if (parCamp.Text) {
+        char* desti = fTaula.Binding().f4ptr(parCamp.Motor);
+        const qsizetype mida = std::min(parValor.size(), parCamp.Amplada);
+        std::memcpy(desti, parValor.data(), size_t(mida));
+        std::memset(desti + mida, ' ', size_t(parCamp.Amplada - mida));
+        return;
+    }
+    if (parCamp.Numero) {
+        while (!parValor.isEmpty() && parValor.front() == ' ')
+            parValor = parValor.sliced(1);
+        while (!parValor.isEmpty() && parValor.back() == ' ')
+            parValor.chop(1);
+        if (parValor.size() <= parCamp.Amplada) {
+            char* desti = fTaula.Binding().f4ptr(parCamp.Motor);
+            const qsizetype blancs = parCamp.Amplada - parValor.size();
+            std::memset(desti, ' ', size_t(blancs));
+            std::memcpy(desti + blancs, parValor.data(), size_t(parValor.size()));
+            return;
+        }
+    }
+    // Refused (too wide), or not of the record's bytes: as the assignment does it.
+    parCamp.Camp.SetAsByteView(parValor);
 }
 
-void tCampsTaula190::AssignaImport(const QString& parNom, const Money& parValor)
+void tCampsTaula190::PosaText(const char* parNom, const QString& parValor)
+{
+    tCamp& camp = Camp(parNom, parNom, nullptr);
+    // Plain ASCII is the same bytes in every code page the tables use.
+    std::array<char, 64> ascii;
+    if (camp.Text && parValor.size() <= qsizetype(ascii.size())
+        && std::all_of(parValor.begin(), parValor.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        std::transform(parValor.begin(), parValor.end(), ascii.begin(), [](QChar c) { return char(c.unicode()); });
+        PosaBytes(camp, QByteArrayView(ascii.data(), parValor.size()));
+        return;
+    }
+    if (!camp.Text) {
+        camp.Camp.SetAsString(parValor);
+        return;
+    }
+    PosaBytes(camp, CodificaCodePage(parValor, fTaula.PaginaCodi()));
+}
+
+void tCampsTaula190::PosaEnter(const char* parNom, qint64 parValor)
+{
+    std::array<char, 24> text;
+    const auto resultat = std::to_chars(text.data(), text.data() + text.size(), parValor);
+    PosaBytes(Camp(parNom, parNom, nullptr), QByteArrayView(text.data(), resultat.ptr - text.data()));
+}
+
+void tCampsTaula190::PosaImport(const char* parNom, const Money& parValor)
+{
+    tCamp& camp = Camp(parNom, parNom, nullptr);
+    std::array<char, 32> text;
+    PosaBytes(camp, TextImport(parValor, camp.Decimals, text));
+}
+
+void tCampsTaula190::PosaImport(const QString& parNom, const Money& parValor)
 {
     tCamp& camp = Camp(parNom.constData(), nullptr, &parNom);
-    AssignaImportCamp(camp.Camp, parValor, camp.Decimals);
+    std::array<char, 32> text;
+    PosaBytes(camp, TextImport(parValor, camp.Decimals, text));
 }
 
 bool tBloc190::TeImports() const

@@ -69,15 +69,26 @@ public:
     // parNom: a name with static storage (a literal, or a text made once and kept).
     TM61Camp& operator()(const char* parNom);
     TM61Camp& operator()(const QString& parNom);
-    void AssignaImport(const char* parNom, const Money& parValor);
-    void AssignaImport(const QString& parNom, const Money& parValor);
+    // Values written in the record's bytes as the fields' assignment stores them (a
+    // text padded with blanks or cut to the width, a number right-aligned); a value the field
+    // would refuse, a memo or a field of another kind goes through the assignment. The record
+    // must already have a field assigned since it began, so that the engine keeps it as changed.
+    void PosaText(const char* parNom, const QString& parValor);
+    void PosaEnter(const char* parNom, qint64 parValor);
+    void PosaImport(const char* parNom, const Money& parValor);
+    void PosaImport(const QString& parNom, const Money& parValor);
 
 private:
     struct tCamp {
         TM61Camp Camp;
         int Decimals;
         const void* Clau;
+        FIELD4* Motor;
+        qsizetype Amplada;
+        // A text or a number of the record's bytes, written in place.
+        bool Text, Numero;
     };
+    void PosaBytes(tCamp& parCamp, QByteArrayView parValor);
     // parLatin1 names the field unless parNom does.
     tCamp& Camp(const void* parClau, const char* parLatin1, const QString* parNom);
     TM61Taula& fTaula;

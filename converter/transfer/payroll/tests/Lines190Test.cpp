@@ -847,6 +847,66 @@ TEST_P(Lines190, AKeyALineCarriesTheFamilyAndTheContributions)
     EXPECT_EQ(regis_->FieldByName("L_F_NACI").AsInteger(), 0);
 }
 
+// A worker's line holds in its record what each field's own assignment stores: texts padded with
+// blanks in the table's code page, numbers right-aligned with their decimals, blanks where empty.
+TEST_P(Lines190, AWorkerLineStoresItsFieldsAsTheirAssignmentStoresThem)
+{
+    const QString nom = QStringLiteral("PEÑA MUÑOZ, ÁNGEL");
+    for (tra_.First(); !tra_.Eof(); tra_.Next())
+        if (tra_.FieldByName("T_NUMERO").AsInteger() == 1) {
+            tra_.Edit();
+            tra_.FieldByName("T_NOMBRE").SetAsString(nom);
+            tra_.Post();
+        }
+    Copia();
+    Calcula();
+    ASSERT_TRUE(SituaLinia("11111111H", "A00"));
+    ASSERT_EQ(regis_->FieldByName("L_ANODEVEN").AsInteger(), 0);
+    const auto blancs = [](int parN) { return QByteArray(parN, ' '); };
+    struct Camp {
+        const char* Nom;
+        QByteArray Bytes;
+    };
+    const Camp esperats[] = {
+        {"L_NUMEMP", "  1"},
+        {"L_NIFEMP", kNIF190},
+        {"L_NIFTRA", "11111111H"},
+        {"L_NIFREP", blancs(9)},
+        {"L_ESPERCEP", " "},
+        {"L_CLVPERC", "A"},
+        {"L_SUBCLAVE", "00"},
+        {"L_ANODEVEN", "   0"},
+        {"L_NUMTRA", "    1"},
+        {"L_NUMVAR", "999"},
+        {"L_DESCTRA", CodificaCodePage(nom, regis_->PaginaCodi()) + blancs(30 - int(nom.size()))},
+        {"L_CODPOS", "08"},
+        {"L_IMP_DIN", "         1000.00"},
+        {"L_RET_DIN", "          150.00"},
+        {"L_IMP_ESP", "            0.00"},
+        {"L_I_CTR_IL", "            0.00"},
+        {"L_RET_M1", "          150.00"},
+        {"L_RET_M12", "            0.00"},
+        {"L_F_NACI", QByteArray::number(GetParam().Any - 50)},
+        {"L_NIFCON", "  1234567"},
+        {"L_TOTHIJOS", " 2"},
+        {"L_COMPHIJ3", "0"},
+        {"L_RELACION", "1"},
+        {"L_RETSS", "         60.00"},
+    };
+    for (const Camp& camp : esperats)
+        EXPECT_EQ(regis_->FieldByName(QString::fromLatin1(camp.Nom)).AsBytes(), camp.Bytes) << camp.Nom;
+    // The arrears line of the previous year, its own year stored right-aligned.
+    ASSERT_TRUE(SituaLinia("11111111H", "A00"));
+    bool atrasos = false;
+    for (regis_->First(); !regis_->Eof(); regis_->Next())
+        if (regis_->FieldByName("L_NIFTRA").AsString() == "11111111H" && regis_->FieldByName("L_ANODEVEN").AsInteger() != 0) {
+            atrasos = true;
+            EXPECT_EQ(regis_->FieldByName("L_ANODEVEN").AsBytes(), QByteArray::number(GetParam().Any - 1));
+            EXPECT_EQ(regis_->FieldByName("L_IMP_DIN").AsBytes(), "          200.00");
+        }
+    EXPECT_TRUE(atrasos);
+}
+
 // A temporary-incapacity benefit in any of the row's benefit fields comes out of its money as the
 // line's benefits; a benefit field written as zero, not blank, is none.
 TEST_P(Lines190, ABenefitInAnyOfItsFieldsComesOutOfTheMoney)
