@@ -26,12 +26,7 @@ bool EsBlanc(QByteArrayView parBytes)
 // blanks around it, right-aligned), read back as the field's amount.
 Money ImportGuardat(QByteArrayView parText, const tTRCampLlista& parForma, const TM61Taula& parTreball)
 {
-    qsizetype inici = 0, fi = parText.size();
-    while (inici < fi && parText[inici] == ' ')
-        ++inici;
-    while (fi > inici && parText[fi - 1] == ' ')
-        --fi;
-    const QString guardat = QString::fromLatin1(parText.sliced(inici, fi - inici));
+    const QString guardat = QString::fromLatin1(SenseEspaisNumero190(parText));
     if (guardat.size() > qsizetype(parForma.Longitud))
         throw ErrorValorNoCap(QString::fromLatin1(parText).trimmed(), QString::fromLatin1(parForma.Nom), parForma.Longitud,
                               parTreball.DonaNomComplet());

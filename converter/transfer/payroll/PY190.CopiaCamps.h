@@ -110,6 +110,17 @@ struct tNumeroLiteral190 {
     bool Complet = false;  // nothing but blanks after the number
 };
 
+// The bytes without the spaces around them: what a number field keeps, right-aligned, of a text
+// assigned to it.
+inline QByteArrayView SenseEspaisNumero190(QByteArrayView parBytes)
+{
+    while (!parBytes.isEmpty() && parBytes.front() == ' ')
+        parBytes = parBytes.sliced(1);
+    while (!parBytes.isEmpty() && parBytes.back() == ' ')
+        parBytes.chop(1);
+    return parBytes;
+}
+
 // Whether the bytes are spaces alone, eight at a time: most of a salary's numbers are blank.
 inline bool SonEspais190(QByteArrayView parBytes)
 {

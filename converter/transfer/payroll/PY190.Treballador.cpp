@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -336,8 +335,8 @@ void GravaLiniaTreballador190(const tTaulesTreballador190& t, const tLiniaTrebal
     tCampsTaula190& camps = t.CampsREGIS;
     // The worker's fields found once for every line.
     tCampsTaula190& campsTra = t.CampsPYTRA;
-    // The first field through the engine's assignment marks the new record as changed: the
-    // others are written in its bytes.
+    // The first field through its own assignment checks that the record is being edited: the
+    // others go to the engine's assignment alone.
     camps("L_NUMEMP").SetAsInteger(EnterCampPY(t.PYEMP, QStringLiteral("E_NUMERO")));
     const auto text = [&camps](const char* parCamp, const QString& parValor) { camps.PosaText(parCamp, parValor); };
     const auto enter = [&camps](const char* parCamp, qint64 parValor) { camps.PosaEnter(parCamp, parValor); };
@@ -513,27 +512,13 @@ TM61Camp& tCampsTaula190::operator()(const QString& parNom)
 
 void tCampsTaula190::PosaBytes(tCamp& parCamp, QByteArrayView parValor)
 {
-    if (parCamp.Text) {
-        char* desti = fTaula.Binding().f4ptr(parCamp.Motor);
-        const qsizetype mida = std::min(parValor.size(), parCamp.Amplada);
-        std::memcpy(desti, parValor.data(), size_t(mida));
-        std::memset(desti + mida, ' ', size_t(parCamp.Amplada - mida));
+    // The engine's own assignment, without the field's checks around it, wherever it cannot
+    // refuse: a text is cut to the width, a number fits once its blanks are left out.
+    if (parCamp.Text || (parCamp.Numero && SenseEspaisNumero190(parValor).size() <= parCamp.Amplada)) {
+        fTaula.Binding().f4assignN(parCamp.Motor, parValor.data(), unsigned(parValor.size()));
         return;
     }
-    if (parCamp.Numero) {
-        while (!parValor.isEmpty() && parValor.front() == ' ')
-            parValor = parValor.sliced(1);
-        while (!parValor.isEmpty() && parValor.back() == ' ')
-            parValor.chop(1);
-        if (parValor.size() <= parCamp.Amplada) {
-            char* desti = fTaula.Binding().f4ptr(parCamp.Motor);
-            const qsizetype blancs = parCamp.Amplada - parValor.size();
-            std::memset(desti, ' ', size_t(blancs));
-            std::memcpy(desti + blancs, parValor.data(), size_t(parValor.size()));
-            return;
-        }
-    }
-    // Refused (too wide), or not of the record's bytes: as the assignment does it.
+    // Refused (too wide), or not of the record's bytes: as the field's assignment does it.
     parCamp.Camp.SetAsByteView(parValor);
 }
 

@@ -69,10 +69,10 @@ public:
     // parNom: a name with static storage (a literal, or a text made once and kept).
     TM61Camp& operator()(const char* parNom);
     TM61Camp& operator()(const QString& parNom);
-    // Values written in the record's bytes as the fields' assignment stores them (a
-    // text padded with blanks or cut to the width, a number right-aligned); a value the field
-    // would refuse, a memo or a field of another kind goes through the assignment. The record
-    // must already have a field assigned since it began, so that the engine keeps it as changed.
+    // Values given to the engine's assignment without the fields' checks around it (a text is
+    // padded with blanks or cut to the width, a number right-aligned); a value the field would
+    // refuse, a memo or a field of another kind goes through the field's assignment. The record
+    // must be being edited.
     void PosaText(const char* parNom, const QString& parValor);
     void PosaEnter(const char* parNom, qint64 parValor);
     void PosaImport(const char* parNom, const Money& parValor);
