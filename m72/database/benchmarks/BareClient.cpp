@@ -560,11 +560,11 @@ std::unique_ptr<MYSQL, MysqlCloser> ConnectMariaDb(const QString& parDatabase, b
     return mysql;
 }
 
-std::unique_ptr<MYSQL_STMT, StatementCloser> PrepareMariaDb(MYSQL* parMysql, const char* parSQL)
+std::unique_ptr<MYSQL_STMT, StatementCloser> PrepareMariaDb(MYSQL* parMysql, QByteArrayView parSQL)
 {
     std::unique_ptr<MYSQL_STMT, StatementCloser> statement(mysql_stmt_init(parMysql));
     CheckMariaDb(statement != nullptr, parMysql);
-    CheckStatement(mysql_stmt_prepare(statement.get(), parSQL, (unsigned long)std::strlen(parSQL)) == 0,
+    CheckStatement(mysql_stmt_prepare(statement.get(), parSQL.data(), (unsigned long)parSQL.size()) == 0,
                    statement.get());
     return statement;
 }
@@ -1026,14 +1026,13 @@ struct MariaDbPrepared {
 };
 
 // Prepares parSelect and binds its result: every column as its text (a blob's bytes) into a
-// buffer of a usual value's size; a longer value is fetched again whole into a buffer grown for it.
-std::unique_ptr<MariaDbPrepared> PrepareWithValues(MYSQL* parMysql, const QByteArray& parSelect)
+// buffer of a usual value's size (a text column declares up to 4 GB); a longer value is fetched
+// again whole into a buffer grown for it.
+std::unique_ptr<MariaDbPrepared> PrepareWithValues(MYSQL* parMysql, QByteArrayView parSelect)
 {
     auto prepared = std::make_unique<MariaDbPrepared>();
-    prepared->statement.reset(mysql_stmt_init(parMysql));
+    prepared->statement = PrepareMariaDb(parMysql, parSelect);
     MYSQL_STMT* statement = prepared->statement.get();
-    CheckMariaDb(statement != nullptr, parMysql);
-    CheckStatement(mysql_stmt_prepare(statement, parSelect.constData(), (unsigned long)parSelect.size()) == 0, statement);
     const unsigned long parameters = mysql_stmt_param_count(statement);
     prepared->parameters.assign(parameters, MYSQL_BIND{});
     prepared->parameterBuffers.resize(parameters);
@@ -1129,54 +1128,8 @@ public:
 
     std::int64_t Read(const char* parSelect, BareRowSink& parSink) override
     {
-        auto statement = PrepareMariaDb(fMysql.get(), parSelect);
-        CheckStatement(mysql_stmt_execute(statement.get()) == 0, statement.get());
-        const unsigned count = mysql_stmt_field_count(statement.get());
-        MYSQL_RES* metadata = mysql_stmt_result_metadata(statement.get());
-        CheckStatement(metadata != nullptr, statement.get());
-        std::vector<MYSQL_BIND> binds(count);
-        std::vector<std::vector<char>> buffers(count);
-        std::vector<unsigned long> lengths(count);
-        std::vector<my_bool> nulls(count);
-        const MYSQL_FIELD* fields = mysql_fetch_fields(metadata);
-        // A text column declares up to 4 GB: its buffer is of a usual value's size, and a longer
-        // value is fetched again whole into a buffer grown for it.
-        constexpr unsigned long cMaxBuffer = 4096;
-        for (unsigned i = 0; i < count; ++i) {
-            buffers[i].assign(std::clamp<unsigned long>(fields[i].length, 64, cMaxBuffer) + 1, 0);
-            binds[i] = MYSQL_BIND{};
-            binds[i].buffer_type = MYSQL_TYPE_STRING;
-            binds[i].buffer = buffers[i].data();
-            binds[i].buffer_length = (unsigned long)buffers[i].size();
-            binds[i].length = &lengths[i];
-            binds[i].is_null = &nulls[i];
-        }
-        mysql_free_result(metadata);
-        CheckStatement(mysql_stmt_bind_result(statement.get(), binds.data()) == 0, statement.get());
-        std::vector<BareColumn> columns(count);
-        std::int64_t rows = 0;
-        for (;;) {
-            const int result = mysql_stmt_fetch(statement.get());
-            if (result == MYSQL_NO_DATA)
-                break;
-            CheckStatement(result == 0 || result == MYSQL_DATA_TRUNCATED, statement.get());
-            for (unsigned i = 0; i < count; ++i) {
-                if (!nulls[i] && lengths[i] >= buffers[i].size()) {
-                    buffers[i].assign(lengths[i] + 1, 0);
-                    binds[i].buffer = buffers[i].data();
-                    binds[i].buffer_length = (unsigned long)buffers[i].size();
-                    CheckStatement(mysql_stmt_fetch_column(statement.get(), &binds[i], i, 0) == 0, statement.get());
-                    CheckStatement(mysql_stmt_bind_result(statement.get(), binds.data()) == 0, statement.get());
-                }
-                BareColumn& column = columns[i];
-                column.null = nulls[i];
-                column.text = nulls[i] ? nullptr : buffers[i].data();
-                column.size = nulls[i] ? 0 : std::int64_t(lengths[i]);
-            }
-            parSink.Row(columns);
-            ++rows;
-        }
-        return rows;
+        const std::unique_ptr<MariaDbPrepared> prepared = PrepareWithValues(fMysql.get(), parSelect);
+        return ReadPrepared(*prepared, parSink);
     }
 
     void Write(std::span<const QByteArray> parStatements) override

@@ -95,6 +95,15 @@ TotalsSumats SumaFiles(DbConnection& parConnexio)
     return {totals->Value(0).toLongLong(), import(1), import(2)};
 }
 
+// The return's totals summed over its rows, then written: what the import does after the rows.
+TotalsSumats EscriuTotals(DbConnection& parConnexio, const QVariantList& parTotals)
+{
+    const TotalsSumats sumats = SumaFiles(parConnexio);
+    parConnexio.ExecSQLPositional(
+        QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), parTotals);
+    return sumats;
+}
+
 // The payee rows' key columns: the import finds a stored row by them.
 const QStringList kClauFila190{QStringLiteral("R_EMPRESA"),  QStringLiteral("R_PERIODO"),  QStringLiteral("R_NUM_DEC"),
                                QStringLiteral("R_NIF_DEC"),  QStringLiteral("R_CLAVE"),    QStringLiteral("R_SUBCLAVE"),
@@ -139,9 +148,7 @@ TotalsSumats ActualitzaFiles(DbConnection& parConnexio, const FilesEscrites& par
             parametres << fila.at(i);
         parConnexio.ExecSQLPositional(sql, parametres);
     }
-    const TotalsSumats sumats = SumaFiles(parConnexio);
-    parConnexio.ExecSQLPositional(
-        QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), parTotals);
+    const TotalsSumats sumats = EscriuTotals(parConnexio, parTotals);
     transaccio.Commit();
     return sumats;
 }
@@ -215,9 +222,7 @@ void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
                 return;
             }
             InsereixFiles(*entorn.Connexio, QStringLiteral("TX190A"), files);
-            sumats = SumaFiles(*entorn.Connexio);
-            entorn.Connexio->ExecSQLPositional(
-                QStringLiteral("UPDATE TX190 SET D_001=?, D_002=?, D_003=? WHERE D_EMPRESA=1 AND D_PERIODO='AN' AND D_NUM_DEC=0"), totals);
+            sumats = EscriuTotals(*entorn.Connexio, totals);
         });
         const FilesEscrites escrites = LlegeixFiles(*entorn.Connexio, perceptorsEscrits);
         Comprova(escrites.Valors.size() == files.Valors.size(), "the rows written again");
