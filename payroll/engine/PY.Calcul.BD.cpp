@@ -283,28 +283,22 @@ void tPYCalcul::EscriuaBD(tM72DadesDeThread* parThread, tPYDataSet* parOrigen, i
         return linia.value()++;
     };
 
-    int files = 0;
-    for (parOrigen->First(); !parOrigen->Eof(); parOrigen->Next())
-        ++files;
-    parOrigen->First();
     // The rows go as the engine takes them fastest (on Firebird one compiled request for all).
     QStringList columnes;
     for (int i = 0; i < definicio.Count(); ++i)
         columnes << definicio.Items(i)->NomCamp;
     DbRowInserter insercio(connexio, taula.Nom, columnes);
-    for (const tPYLotFiles& lot : DonaLotsFiles(files, cPYFilesLotInsercio)) {
-        for (int fila = 0; fila < lot.Files; ++fila, parOrigen->Next()) {
-            QVariantList valors;
-            valors.reserve(definicio.Count());
-            for (int i = 0; i < definicio.Count(); ++i) {
-                const tM72DefinicioCamp& def = *definicio.Items(i);
-                if (linies && def.NomCamp == QLatin1String("C_LINEA"))
-                    valors << donaLinia();
-                else
-                    valors << ValorParametreEscriptura(def, camps[size_t(i)]);
-            }
-            insercio.Add(valors);
+    for (parOrigen->First(); !parOrigen->Eof(); parOrigen->Next()) {
+        QVariantList valors;
+        valors.reserve(definicio.Count());
+        for (int i = 0; i < definicio.Count(); ++i) {
+            const tM72DefinicioCamp& def = *definicio.Items(i);
+            if (linies && def.NomCamp == QLatin1String("C_LINEA"))
+                valors << donaLinia();
+            else
+                valors << ValorParametreEscriptura(def, camps[size_t(i)]);
         }
+        insercio.Add(valors);
     }
     insercio.Finish();
     unitat.Accepta();
