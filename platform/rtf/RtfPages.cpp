@@ -79,11 +79,19 @@ qreal AlcadaDocument(const QTextDocument& parDocument)
 qreal LaidOutHeight(QTextDocument& parDocument, qreal parWidth)
 {
     // Unhinted advances: the page is drawn on printers and PDF at other resolutions than the
-    // screen's, and each run starts where the layout put it.
+    // screen's, and each run starts where the layout put it. The settings are made with the
+    // layout held (a document laid out before would be laid out again by each of them) and the
+    // text is laid out once when it is let go.
+    parDocument.setLayoutEnabled(false);
     parDocument.setUseDesignMetrics(true);
     parDocument.setDocumentMargin(0);
     parDocument.documentLayout()->setPaintDevice(DispositiuDisposicio());
     parDocument.setTextWidth(parWidth * cEscalaDisposicio);
+    // Each block keeps its shaped glyphs after its lines are laid out: drawing a line asks where
+    // its runs start, which would shape the whole line again.
+    for (QTextBlock b = parDocument.begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+    parDocument.setLayoutEnabled(true);
     return AlcadaDocument(parDocument);
 }
 

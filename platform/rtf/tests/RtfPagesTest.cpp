@@ -180,6 +180,56 @@ TEST(RtfPages, MergeFieldsAreReplacedInPlaceKeepingTheirNames)
     EXPECT_TRUE(std::any_of(page.Items.begin(), page.Items.end(), [](const Drawn& d) { return d.Type == Drawn::Picture; }));
 }
 
+// What a recorder drew, as text: each item's kind, place and text.
+QStringList Dibuix(const rtf::PageLayout& parPages)
+{
+    QStringList items;
+    for (int page = 0; page < parPages.PageCount(); ++page) {
+        Recorder recorder;
+        parPages.PaintPage(page, recorder);
+        for (const Drawn& d : recorder.Items)
+            items << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                         .arg(page)
+                         .arg(int(d.Type))
+                         .arg(d.Rect.left(), 0, 'f', 3)
+                         .arg(d.Rect.top(), 0, 'f', 3)
+                         .arg(d.Rect.width(), 0, 'f', 3)
+                         .arg(d.Rect.height(), 0, 'f', 3)
+                         .arg(d.Texte);
+    }
+    return items;
+}
+
+// A copy laid out before, its fields then replaced with its layout held (as a merge does on
+// the copy it keeps from one record to the next), or laid out again at another width, pages
+// as a fresh copy laid out once.
+TEST(RtfPages, ACopyLaidOutBeforeIsLaidOutAgainAsAFreshOne)
+{
+    rtf::RichText text;
+    ASSERT_TRUE(rtf::ReadRich(Letter(), text));
+    const QString longValue = QStringLiteral("ASESORES FISCALES Y CONTABLES DEL NORTE DE LA PENINSULA Y DE LAS ISLAS "
+                                             "SOCIEDAD LIMITADA PROFESIONAL");
+    auto merge = [](rtf::RichText& parCopy, const QString& parValue) {
+        rtf::ReplaceMergeFields(*parCopy.Body, [&](int, const QString&, const QString&) { return parValue; });
+    };
+    rtf::RichText fresh = text.Clone();
+    merge(fresh, longValue);
+    const QStringList expected = Dibuix(rtf::PageLayout(fresh));
+    ASSERT_GT(expected.size(), 70);
+
+    rtf::RichText kept = text.Clone();
+    merge(kept, QStringLiteral("UNO"));
+    const QStringList first = Dibuix(rtf::PageLayout(kept));
+    ASSERT_NE(first, expected);
+    kept.Body->setLayoutEnabled(false);
+    merge(kept, longValue);
+    EXPECT_EQ(Dibuix(rtf::PageLayout(kept)), expected) << "the fields replaced with the layout held";
+
+    rtf::RichText narrow = fresh.Clone();
+    rtf::LayOutDocument(*narrow.Body, 200);
+    EXPECT_EQ(Dibuix(rtf::PageLayout(narrow)), expected) << "laid out at another width before";
+}
+
 // A replaced field keeps its own character format, wherever it stands in its paragraph, and
 // the text around it keeps its own.
 TEST(RtfPages, MergeFieldsKeepTheirOwnFormatWhenReplaced)
