@@ -92,6 +92,9 @@ bool esPreguntaIndividual(const QString& parNom)
 void fusionaCopia(QTextDocument& parCopia, const std::function<QString(int, const QString&, const QString&)>& parValor)
 {
     parCopia.setUndoRedoEnabled(false);
+    // A copy kept from the record before is laid out at its width: the edit is not laid out
+    // field by field, the page layout lays the copy out once.
+    parCopia.setLayoutEnabled(false);
     QTextCursor edicio(&parCopia);
     edicio.beginEditBlock();
     rtf::ReplaceMergeFields(parCopia, parValor);
@@ -517,20 +520,28 @@ void tLLFusionRTF::fusionaTextos(tLLSalta parMoviment)
 
 void tLLFusionRTF::fusionaTexte(tLLRTF& parTexte, int parIndexTexte, tLLSalta parMoviment)
 {
-    parTexte.RTFAmbMergeFet = parTexte.RTF.Clone();
-    if (parMoviment == tLLS_Primer)
-        parTexte.IdxPREGUNTAINDIVIDUALaTractar = 0;
-    parTexte.IdxPREGUNTAGLOBALaTractar = 0;
     bool merge = true;
     if (Opcions.fBuscaValorOpcio(QStringLiteral("NombreDocumento")).toString() == QLatin1String("M72CorrespondenciaPreview"))
         merge = opcioFusioS(Opcions, "{RTF_SoloMergeCabecera}");
     if (opcioFusioS(Opcions, "{RTF_NoCalMerge}"))
         merge = false;
+    const bool forced = opcioFusioS(Opcions, "{ForzarMostrarVentanaPreguntasRTF}");
+    // A plain merge changes nothing in its copy but the fields' values, which the next record
+    // of the run replaces again: that copy is kept instead of copying the text for each record.
+    // The questions window, the header-only merge and the program's adaptation change more.
+    const bool plana = merge && !forced && !Opcions.ExisteixOpcio(QStringLiteral("{RTF_SoloMergeCabecera}"))
+                       && !OnAdaptaRTFSegonsMerge;
+    parTexte.Pagines.reset();
+    if (!plana || !parTexte.CopiaFusioPlana || parMoviment == tLLS_Primer)
+        parTexte.RTFAmbMergeFet = parTexte.RTF.Clone();
+    parTexte.CopiaFusioPlana = plana;
+    if (parMoviment == tLLS_Primer)
+        parTexte.IdxPREGUNTAINDIVIDUALaTractar = 0;
+    parTexte.IdxPREGUNTAGLOBALaTractar = 0;
     if (merge) {
         tLLDocument* document = Document();
         const bool designer = document && document->NomClasse() == QLatin1String("tLLDocument") && document->parent()
                               && opcioFusioS(document->Opcions, "{MostrarGenerador}");
-        const bool forced = opcioFusioS(Opcions, "{ForzarMostrarVentanaPreguntasRTF}");
         const bool preview = EsDestiPreview(TipusDestiImpressio);
         const int part = indexAlDocument();
         const bool firstRecord = parMoviment == tLLS_Primer;

@@ -51,6 +51,9 @@ public:
     // --- Run-time
     rtf::RichText RTFAmbMergeFet;
     std::unique_ptr<rtf::PageLayout> Pagines;  // RTFAmbMergeFet laid out, none before a merge
+    // RTFAmbMergeFet is a plain merge of RTF made in this run: the next record replaces its
+    // fields' values in it.
+    bool CopiaFusioPlana = false;
     qint32 NumeroPaginaImpresa = 0;
     int fFormulaCondicionImpresion_NumExpressio = -1;
     qint32 PREGI_NumFormulesPreg = 0;

@@ -131,6 +131,43 @@ TEST_F(MergePartsTest, ALetterPerRecordWithFieldsDateFormulasBlanksAndZeroToBlan
     EXPECT_TRUE(pages[4].contains(QStringLiteral("importe a"))) << "Zoe's 0 is blank: " << pages[4].toStdString();
 }
 
+// Each letter of a run is drawn as the same letter merged alone: the copy that the run keeps
+// from one record to the next holds nothing of the record before (its values, where its lines
+// broke), in the body or the header.
+TEST_F(MergePartsTest, EachLetterOfARunIsDrawnAsThatLetterMergedAlone)
+{
+    const QByteArray letter =
+        Texte("Estimado " + Camp("0030C_NOMBRE") + ", le escribimos por su importe de " + Camp("0010C_IMPORTE")
+                  + " con fecha " + Camp("0010C_FECHA") + "; le rogamos que compruebe los datos de su ficha en "
+                  "nuestro despacho antes de que acabe el mes, " + Camp("0030C_NOMBRE") + ". Atentamente.",
+              "Ref. " + Camp("0010C_NUM") + " " + Camp("0030C_NOMBRE"));
+    auto pagines = [&](const QString& parSQL) {
+        tLLDocument document;
+        Rtf(Fusio(document, parSQL), letter);
+        std::vector<tLLPaginaGravada> pages;
+        EXPECT_TRUE(document.InicialitzaImprimir(&db, {}, static_cast<tLLImpressora*>(nullptr), tLLTDIPreview1SolaFulla));
+        for (int n = document.DonaSeguentPlanaaImprimir(); !document.EstaTotImpres() && n != -1;
+             n = document.DonaSeguentPlanaaImprimir()) {
+            tLLCanvasGravador canvas;
+            document.ImprimirPlana(n, &canvas);
+            pages.push_back(canvas.PrenRegistres());
+        }
+        document.FinalitzaImprimir();
+        return pages;
+    };
+    const std::vector<tLLPaginaGravada> run = pagines(QStringLiteral("SELECT * FROM CLI ORDER BY C_NUM"));
+    ASSERT_EQ(run.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<tLLPaginaGravada> alone = pagines(QStringLiteral("SELECT * FROM CLI WHERE C_NUM = %1").arg(k + 1));
+        ASSERT_EQ(alone.size(), 1u);
+        EXPECT_FALSE(alone[0].empty());
+        EXPECT_TRUE(run[k] == alone[0]);
+        if (k > 0)
+            EXPECT_FALSE(run[k] == run[k - 1]);
+    }
+}
+
 TEST_F(MergePartsTest, NoSqlMergesOnceNoRowsNoPageAndConditionsDecideTextsAndParts)
 {
     {
