@@ -521,15 +521,18 @@ struct tLGCalcul347::Impl {
     const tLiniaAssentamentLG& LiniaLGASS(std::size_t i) const { return fFinestraLGASS ? (*fFinestraLGASS)[i] : LGASS[i]; }
     std::optional<tFinestraLiniesLG> fFinestraLGASS;
 
-    // Opens the query, or in the test mode checks it and leaves its reading to Linies.
+    // Opens the query, or in the test mode checks it and leaves its reading to Linies. With
+    // parComprovada the database has already answered a query of the same table, columns and
+    // order (the lines read once, from that connection): the check is not asked again.
     void ObreODifereix(DbConnection& parConnexio, bool parAmbTercers, bool parObservacions, const QString& parCondicio,
-                       const QDate& parFi, tLiniesAssentamentLG& parLinies, bool& parError)
+                       const QDate& parFi, tLiniesAssentamentLG& parLinies, bool& parError, bool parComprovada = false)
     {
         if (fTipus != tCalcul347_TestHiHaDeclaratsCompresiVendes) {
             Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError);
             return;
         }
-        Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError, true);
+        if (!parComprovada)
+            Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError, true);
         fDiferides[&parLinies] = {&parConnexio, parAmbTercers, parObservacions, parCondicio, parFi};
     }
 
@@ -572,13 +575,15 @@ struct tLGCalcul347::Impl {
         fDiferides.clear();
         fTercers.clear();
         fFinestraLGASS.reset();
-        if (q.LiniesLlegides && condicioLGASS.isEmpty() && fTipus != tCalcul347_UnSolCalcul)
+        const bool llegides = q.LiniesLlegides && condicioLGASS.isEmpty() && fTipus != tCalcul347_UnSolCalcul;
+        if (llegides)
             PrenLinies(*q.LiniesLlegides, actual, observacions, fi, error);
         else
             Obre(actual, true, observacions, condicioLGASS, fi, LGASS, error);
-        ObreODifereix(actual, false, false, CondicioFactures(), fi, LGFAC, error);
+        ObreODifereix(actual, false, false, CondicioFactures(), fi, LGFAC, error, llegides);
         ObreODifereix(actual, false, false,
-                      QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi, LGREBAct, error);
+                      QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi, LGREBAct, error,
+                      llegides);
         fHiHaValorIniAnt = false;
         LGFACAnt.clear();
         LGREBAnt.clear();
