@@ -521,15 +521,18 @@ struct tLGCalcul347::Impl {
     const tLiniaAssentamentLG& LiniaLGASS(std::size_t i) const { return fFinestraLGASS ? (*fFinestraLGASS)[i] : LGASS[i]; }
     std::optional<tFinestraLiniesLG> fFinestraLGASS;
 
-    // Opens the query, or in the test mode checks it and leaves its reading to Linies.
+    // Opens the query, or in the test mode checks it and leaves its reading to Linies. With
+    // parComprovada the database has already answered a query of the same table, columns and
+    // order (the lines read once, from that connection): the check is not asked again.
     void ObreODifereix(DbConnection& parConnexio, bool parAmbTercers, bool parObservacions, const QString& parCondicio,
-                       const QDate& parFi, tLiniesAssentamentLG& parLinies, bool& parError)
+                       const QDate& parFi, tLiniesAssentamentLG& parLinies, bool& parError, bool parComprovada = false)
     {
         if (fTipus != tCalcul347_TestHiHaDeclaratsCompresiVendes) {
             Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError);
             return;
         }
-        Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError, true);
+        if (!parComprovada)
+            Obre(parConnexio, parAmbTercers, parObservacions, parCondicio, parFi, parLinies, parError, true);
         fDiferides[&parLinies] = {&parConnexio, parAmbTercers, parObservacions, parCondicio, parFi};
     }
 
@@ -572,13 +575,15 @@ struct tLGCalcul347::Impl {
         fDiferides.clear();
         fTercers.clear();
         fFinestraLGASS.reset();
-        if (q.LiniesLlegides && condicioLGASS.isEmpty() && fTipus != tCalcul347_UnSolCalcul)
+        const bool llegides = q.LiniesLlegides && condicioLGASS.isEmpty() && fTipus != tCalcul347_UnSolCalcul;
+        if (llegides)
             PrenLinies(*q.LiniesLlegides, actual, observacions, fi, error);
         else
             Obre(actual, true, observacions, condicioLGASS, fi, LGASS, error);
-        ObreODifereix(actual, false, false, CondicioFactures(), fi, LGFAC, error);
+        ObreODifereix(actual, false, false, CondicioFactures(), fi, LGFAC, error, llegides);
         ObreODifereix(actual, false, false,
-                      QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi, LGREBAct, error);
+                      QStringLiteral("(LGASS.A_NUM_DOCE = '-') AND ") + CondicioRebuts(caixa), fi, LGREBAct, error,
+                      llegides);
         fHiHaValorIniAnt = false;
         LGFACAnt.clear();
         LGREBAnt.clear();
@@ -847,18 +852,36 @@ struct tLGCalcul347::Impl {
     };
     // Into fGrups, whose nodes stay where they are; emptied with it.
     std::unordered_map<tEntradaGuardada, tSumesGuardades*, tHashEntrada> fGrupsPerEntrada;
+    // A third party's rows mostly follow one another: a row of the same key as the one before
+    // finds its group without its key being copied or hashed. Emptied with fGrupsPerEntrada.
+    const std::pair<const tEntradaGuardada, tSumesGuardades*>* fDarreraEntrada = nullptr;
+    static bool EsEntradaDe(const tEntradaGuardada& e, const tFilaACSBC& f)
+    {
+        const QString* const textos[] = {&f.Subcompte, &f.NIF,      &f.ISPCaixa,     &f.ProIVACaixa,
+                                         &f.Empresa,   &f.Localitat, &f.Domicili,    &f.CodiPais,
+                                         &f.CodiMunicipi, &f.Comentari, &f.IVAIISP};
+        static_assert(std::size(textos) == std::tuple_size_v<decltype(e.Textos)>);
+        for (std::size_t i = 0; i < e.Textos.size(); ++i)
+            if (e.Textos[i] != *textos[i])
+                return false;
+        const tValorGuardat exercici = Enter(f.ExerciciMetalic);
+        return e.IVAIISPNul == f.IVAIISP.isNull() && e.Exercici.Nul == exercici.Nul && e.Exercici.Enter == exercici.Enter;
+    }
 
     // The row as the table would hold it (the conversions of its fields), added to its group.
     void GuardaEnMemoria(const tFilaACSBC& f)
     {
-        tEntradaGuardada entrada{{f.Subcompte, f.NIF, f.ISPCaixa, f.ProIVACaixa, f.Empresa, f.Localitat, f.Domicili,
-                                  f.CodiPais, f.CodiMunicipi, f.Comentari, f.IVAIISP},
-                                 f.IVAIISP.isNull(),
-                                 Enter(f.ExerciciMetalic)};
-        auto trobada = fGrupsPerEntrada.find(entrada);
-        if (trobada == fGrupsPerEntrada.end())
-            trobada = fGrupsPerEntrada.emplace(std::move(entrada), &Grup(f)).first;
-        tSumesGuardades& grup = *trobada->second;
+        if (!fDarreraEntrada || !EsEntradaDe(fDarreraEntrada->first, f)) {
+            tEntradaGuardada entrada{{f.Subcompte, f.NIF, f.ISPCaixa, f.ProIVACaixa, f.Empresa, f.Localitat, f.Domicili,
+                                      f.CodiPais, f.CodiMunicipi, f.Comentari, f.IVAIISP},
+                                     f.IVAIISP.isNull(),
+                                     Enter(f.ExerciciMetalic)};
+            auto trobada = fGrupsPerEntrada.find(entrada);
+            if (trobada == fGrupsPerEntrada.end())
+                trobada = fGrupsPerEntrada.emplace(std::move(entrada), &Grup(f)).first;
+            fDarreraEntrada = &*trobada;
+        }
+        tSumesGuardades& grup = *fDarreraEntrada->second;
         const Money sumes[cSumes] = {f.Metalic,    f.Imp3000[0], f.ImpCaixa,     f.Imp3000[1],   f.Imp3000[2],
                                      f.Imp3000[3], f.Imp3000[4], f.ImpCaixaAnt,  f.Lloguer[0],   f.LloguerCaixa,
                                      f.Lloguer[1], f.Lloguer[2], f.Lloguer[3],   f.Lloguer[4],   f.LloguerCaixaAnt};
@@ -1679,6 +1702,7 @@ trc347 tLGCalcul347::Calcula(tLG347TipusCalcul parTipusCalcul)
     d->fEmpresaCaixa = d->fAnyInici >= 2014 && EsValorS(TexteINILG(d->ctx, QStringLiteral("I_IVACAJA")));
     d->fFilesEnMemoria = parTipusCalcul == tCalcul347_TestHiHaDeclaratsCompresiVendes;
     d->fGrupsPerEntrada.clear();
+    d->fDarreraEntrada = nullptr;
     d->fGrups.clear();
     if (!d->ObreConsultes())
         return trc347ErrorObertura;

@@ -52,8 +52,9 @@ public:
 
     // The subaccount of the one-third-party mode.
     QString NumSBC;
-    // The exercise's lines when the caller has read them already (not owned): a computation of
-    // both kinds for every third party takes the entries' lines from them.
+    // The exercise's lines when the caller has read them already (not owned), from the context's
+    // company connection: a computation of both kinds for every third party takes the entries'
+    // lines from them, and the test mode asks that connection no check of its lines' queries.
     const tLiniesComptabilitatLG* LiniesLlegides = nullptr;
 
     // Runs the computation once (an object computes once). Database errors rise.

@@ -49,9 +49,12 @@ bool Es(const QString& parText, char16_t parLletra)
     return parText.size() == 1 && parText.front() == parLletra;
 }
 
-// The amount times the percentage / 100: to four decimals half to even, then to cents.
+// The amount times the percentage / 100: to four decimals half to even, then to cents. The
+// rules ask it of every line, most of which have no rate: nothing times it is nothing.
 Money PerCent(const Money& parImport, const Money& parPercentatge)
 {
+    if (parImport.isZero() || parPercentatge.isZero())
+        return Money();
     return ArrodoneixCentims(
         parImport.multipliedBy(parPercentatge, MoneyRounding::HalfToEven).dividedBy(Money(100), MoneyRounding::HalfToEven));
 }

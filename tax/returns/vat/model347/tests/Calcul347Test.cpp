@@ -163,6 +163,15 @@ TEST_P(Calcul347, TheQuestionAnswersWhatTheWholeComputationDeclares)
              Venda(43000002, 2, QDate(2018, 5, 10), "2000", "2000", "0");
          },
          true},
+        {"two third parties' sales one after another, each below it",
+         [&] {
+             Tercer(43000001, "B11111111");
+             Tercer(43000002, "B22222222");
+             Venda(43000001, 1, QDate(2018, 2, 10), "2000", "2000", "0");
+             Venda(43000002, 2, QDate(2018, 3, 10), "2000", "2000", "0");
+             Venda(43000001, 3, QDate(2018, 4, 10), "1005.06", "1005.06", "0");
+         },
+         false},
         {"a purchase above it with a withholding",
          [&] {
              Tercer(41000001, "B44444444");
