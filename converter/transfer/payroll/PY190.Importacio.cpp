@@ -104,7 +104,9 @@ void ObreTaules190(tTaulesImportacio190& t)
     ObreTaula(t.PYINT, kSlotPYINT);
 }
 
-// The three work tables of one return, released (their files deleted) when it is done.
+// The three work tables of one return, released (their files deleted) when it is done. Only
+// the import reads them, on the objects that filled them: their records stay in memory, and
+// their files go without them ever being written.
 class tTaulesTreball190 {
 public:
     explicit tTaulesTreball190(bool parSalaris)
@@ -123,6 +125,7 @@ public:
             // stays with its owner, which frees it at the end of the run.
             try {
                 AlliberaIndexTemporal(**taula);
+                (*taula)->TancaIEsborra();
                 AlliberaTaulaTemporal(*taula);
             } catch (const EM72Error&) {
             }
@@ -140,6 +143,7 @@ private:
     {
         CreaTaulaAmbTemporalExclusiva(parTaula, QString::fromLatin1(parAlias), nullptr, EstructuraTaulaTreball190(parCamps));
         parTaula->ActivaIndexTemporal(parClau, parTipusClau);
+        parTaula->MantenRegistresEnMemoria();
     }
     TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fREGIS = nullptr;
 };
