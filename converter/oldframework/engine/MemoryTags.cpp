@@ -356,6 +356,9 @@ void fieldsKey(const TAG4& tag, const char* record, std::string& key)
 {
     const DATA4& data = *tag.keyExpr->data;
     key.clear();
+    // One allocation for a key longer than a short string: a tag is built from thousands.
+    if (tag.keyLength > 0)
+        key.reserve(size_t(tag.keyLength));
     for (const int index : tag.keyFields) {
         const FIELD4& field = *data.fields[size_t(index)];
         key.append(record + field.offset, field.len);
