@@ -10,6 +10,7 @@
 
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
+#include "TemporaryTables.h"
 
 #include <algorithm>
 #include <array>
@@ -623,6 +624,38 @@ std::span<const tTRCampLlista> CampsPRNIF()
 std::span<const tTRCampLlista> CampsREGIS()
 {
     return kCampsREGIS;
+}
+
+tTaulesTreball190::tTaulesTreball190(bool parSalaris)
+{
+    Crea(fOrigen, parSalaris ? "SANIF" : "TXNIF", parSalaris ? CampsSANIF() : CampsTXNIF(), parSalaris ? kClauSANIF : kClauTXNIF,
+         kTipusClauNIFs190);
+    Crea(fPRNIF, "PRNIF", CampsPRNIF(), kClauPRNIF, kTipusClauNIFs190);
+    Crea(fREGIS, "REGIS", CampsREGIS(), kClauREGIS, kTipusClauREGIS);
+}
+
+tTaulesTreball190::~tTaulesTreball190()
+{
+    for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fREGIS}) {
+        if (!*taula)
+            continue;
+        // Left also while an error of the return rises: a table that cannot be released now
+        // stays with its owner, which frees it at the end of the run.
+        try {
+            AlliberaIndexTemporal(**taula);
+            (*taula)->TancaIEsborra();
+            AlliberaTaulaTemporal(*taula);
+        } catch (const EM72Error&) {
+        }
+    }
+}
+
+void tTaulesTreball190::Crea(TM61TaulaAmbTemporal*& parTaula, const char* parAlias, std::span<const tTRCampLlista> parCamps,
+                             const QString& parClau, quint16 parTipusClau)
+{
+    CreaTaulaAmbTemporalExclusiva(parTaula, QString::fromLatin1(parAlias), nullptr, EstructuraTaulaTreball190(parCamps));
+    parTaula->ActivaIndexTemporal(parClau, parTipusClau);
+    parTaula->MantenRegistresEnMemoria();
 }
 
 QList<M61EstrucCamp> EstructuraTaulaTreball190(std::span<const tTRCampLlista> parCamps)
