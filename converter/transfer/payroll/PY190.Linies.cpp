@@ -731,16 +731,12 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     const TM61Camp numeroTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMERO"));
     const TM61Camp variacioTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"));
     TM61Camp nifEmpresa = parTreball.FieldByName(parFont.NIFEMP);
-    TM61Camp nifTreballador = parTreball.FieldByName(parFont.NIFTRA);
-    TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
-    TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
-    std::optional<TM61Camp> registreCopiat;
+    // The marks after the first field go to the engine's assignment alone (parFont is kept).
+    tCampsTaula190 marca(parTreball);
     // The concepts left in the salary record are still refused there as their copy refused them.
     std::optional<tComprovacioCopiats190> conceptes;
-    if (!parFont.Registre.isEmpty()) {
-        registreCopiat = parTreball.FieldByName(parFont.Registre);
+    if (!parFont.Registre.isEmpty())
         conceptes.emplace(parMensuals, ConceptesSANIF());
-    }
     // Its fields are taken at the first record copied, as a table with none to copy asks none.
     std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
@@ -769,13 +765,14 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             }
             parTreball.Append();
             empresaMarques.Codifica(pagina);
+            // Through its own assignment: it checks that the record is being edited.
             nifEmpresa.SetAsByteView(empresaMarques.BytesNIF);
             marques.Codifica(pagina);
-            nifTreballador.SetAsByteView(marques.BytesNIF);
-            curt.SetAsByteView(marques.Curt ? "S" : "N");
-            administrador.SetAsByteView(marques.Administrador ? "S" : "N");
-            if (registreCopiat)
-                registreCopiat->SetAsInteger(DonaRecNo(parMensuals));
+            marca.PosaBytes(parFont.NIFTRA, marques.BytesNIF);
+            marca.PosaBytes(parFont.CT_INF_1, marques.Curt ? "S" : "N");
+            marca.PosaBytes(parFont.ADMINIST, marques.Administrador ? "S" : "N");
+            if (!parFont.Registre.isEmpty())
+                marca.PosaEnter(parFont.Registre, DonaRecNo(parMensuals));
             if (!copia)
                 copia.emplace(parMensuals, parTreball, copiats);
             copia->Copia();
