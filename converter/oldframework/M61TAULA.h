@@ -306,8 +306,9 @@ public:
     void CreaTaulaTemporal(const QList<M61EstrucCamp>& parCamps, QString& parNom, quint8 parModus);
     void Compacta();
     // The records of a table open exclusively are held in memory from now on, none written to
-    // its file before it is flushed or closed: for a work table that only this object reads.
-    // Raises when the table is not open exclusively.
+    // its file before it is flushed or closed (or they pass 64 MB, and it goes on in its file):
+    // for a work table that only this object reads. Raises when the table is not open
+    // exclusively.
     void MantenRegistresEnMemoria();
     // Closes the table and deletes its data and memo files, writing nothing of the records it
     // holds (a work table whose work is done). Raises when it is not open exclusively or a file

@@ -383,6 +383,10 @@ constexpr size_t kFoxProBacklink = 263;
 // record and the write of the new count.
 constexpr size_t kAppendFlagOffset = 14;
 constexpr unsigned char kAppendFlag = 0x01;
+// Records held in memory come in blocks of this size; a table that grows past the limit writes
+// them and goes on in its file.
+constexpr uint32_t kHeldBlockBytes = 256 * 1024;
+constexpr uint64_t kHeldLimitBytes = uint64_t(64) << 20;
 
 uint32_t readBigEndian32(const unsigned char* p)
 {
@@ -1323,6 +1327,9 @@ int appendToBlock(DATA4& data)
         data.heldChanged = true;
         data.recCount = uint32_t(rec);
         appended(data, rec);
+        if (uint64_t(data.recCount) * data.recordLength >= kHeldLimitBytes)
+            if (const int rc = holdRecords(data, false); rc < 0)
+                return rc;
         return r4success;
     }
     const bool opensBlock = !data.uncountedAppends;
@@ -1451,8 +1458,6 @@ int writeUnwrittenRecords(DATA4& data)
 }
 
 namespace {
-
-constexpr uint32_t kHeldBlockBytes = 256 * 1024;
 
 // visit(first record, the block's bytes, their offset in the file) for each block of the counted
 // records, in order, until one answers false.

@@ -226,7 +226,8 @@ struct DATA4 {
     std::string unwrittenRecords;
     // Records held in memory (d4optimizeWrite, a table held exclusively): every record is read
     // and written here, and reaches the file only when the table is flushed or closed, whole,
-    // as an append block; d4remove drops them unwritten. Memos still go to the memo file.
+    // as an append block, or once they pass 64 MB (the table then goes on in its file);
+    // d4remove drops them unwritten. Memos still go to the memo file.
     bool heldInMemory = false;
     bool heldChanged = false;  // held records the file does not have yet
     // In blocks of whole records that never move: a table growing to megabytes is not copied

@@ -1012,3 +1012,32 @@ TEST_F(Taula, RecordsHeldInMemoryReachTheFileOnlyAtTheCloseAndGoUnwrittenWithThe
     EXPECT_FALSE(QFileInfo::exists(fitxerTreball));
     EXPECT_FALSE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXMEM02.FPT"))));
 }
+
+// Past what memory should hold, a table's records go to its file and it goes on there.
+TEST_F(Taula, RecordsHeldInMemoryGoToTheFileOnceTheyPassTheirLimit)
+{
+    TM61Taula taula;
+    taula.Exclusive = true;
+    taula.SetSubdir(OldDataFixture::Carpeta());
+    taula.SetTableName(QStringLiteral("TXMEM03.DBF"));
+    taula.CreaTaula({{QStringLiteral("CODIGO"), 1, 8, 0}, {QStringLiteral("TEXTO"), 1, 247, 0}});
+    taula.MantenRegistresEnMemoria();
+    const QString fitxer = fixture_.Local(QStringLiteral("TXMEM03.DBF"));
+    const qint64 buida = QFileInfo(fitxer).size();
+    constexpr int kRegistres = (64 << 20) / 256 + 100;  // 256 bytes a record
+    for (int n = 1; n <= kRegistres; ++n) {
+        taula.Append();
+        taula.FieldByName(QStringLiteral("CODIGO")).SetAsString(QString::number(n));
+        taula.Post();
+        if (n == kRegistres - 200)
+            EXPECT_EQ(QFileInfo(fitxer).size(), buida);
+    }
+    EXPECT_GT(QFileInfo(fitxer).size(), buida + qint64(kRegistres - 200) * 256);
+    EXPECT_EQ(taula.RecordCount(), kRegistres);
+    taula.Last();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QString::number(kRegistres));
+    taula.First();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("1"));
+    taula.TancaIEsborra();
+    EXPECT_FALSE(QFileInfo::exists(fitxer));
+}
