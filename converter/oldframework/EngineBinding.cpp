@@ -163,6 +163,8 @@ TW14PtrCBDLL::TW14PtrCBDLL(bool parClientServidor)
     CB_TYPED(d4unlock, "d4unlock");
     CB_TYPED(d4memoCompress, "d4memoCompress");
     CB_TYPED(d4pack, "d4pack");
+    CB_TYPED(d4optimizeWrite, "d4optimizeWrite");
+    CB_TYPED(d4remove, "d4remove");
     CB_TYPED(d4changed, "d4changed");
     CB_TYPED(d4tagSelected, "d4tagSelected");
     CB_TYPED(d4index, "d4index");

@@ -65,6 +65,8 @@ public:
     Fn_data d4unlock = nullptr;
     Fn_data d4memoCompress = nullptr;
     Fn_data d4pack = nullptr;
+    Fn_d4optimizeWrite d4optimizeWrite = nullptr;
+    Fn_data d4remove = nullptr;
     Fn_d4changed d4changed = nullptr;
     Fn_d4tagSelected d4tagSelected = nullptr;
     Fn_d4index d4index = nullptr;

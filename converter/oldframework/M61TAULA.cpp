@@ -612,6 +612,28 @@ void TM61Taula::SeleccionaTagInicial()
 
 void TM61Taula::Close()
 {
+    Tanca(false);
+}
+
+void TM61Taula::MantenRegistresEnMemoria()
+{
+    if (!Active() || !Exclusive)
+        throw EM61TaulaError(fTableName + QStringLiteral(" must be opened exclusively to hold its records in memory."));
+    if (const int resultat = Binding().d4optimizeWrite(fDades, 1); resultat < 0)
+        ErrorMotor(QStringLiteral("No se pueden mantener en memoria los registros de la tabla"), resultat);
+}
+
+void TM61Taula::TancaIEsborra()
+{
+    if (!Active())
+        return;
+    if (!Exclusive)
+        throw EM61TaulaError(fTableName + QStringLiteral(" must be opened exclusively to delete it."));
+    Tanca(true);
+}
+
+void TM61Taula::Tanca(bool parEsborra)
+{
     if (!Active())
         return;
     if (fEstat == TDataSetState::dsEdit || fEstat == TDataSetState::dsInsert)
@@ -630,7 +652,7 @@ void TM61Taula::Close()
     fEof = fBof = true;
     RangActiu = false;
     fFitxersIndex.clear();
-    const int resultat = binding.d4close(dades);
+    const int resultat = parEsborra ? binding.d4remove(dades) : binding.d4close(dades);
     if (IndexTemporalActiu)
         EsborraIndexTemporal(*this);
     fIndexName.clear();
@@ -638,7 +660,8 @@ void TM61Taula::Close()
     NotificaObservadors(TEventTaula::Estat);
     if (resultat < 0) {
         binding.code4errorCode(Context(), 0);
-        throw EM61TaulaError(QStringLiteral("Error al cerrar la tabla ") + DonaNomComplet() + TextCodi(resultat), resultat);
+        const QString operacio = parEsborra ? QStringLiteral("No se puede borrar la tabla ") : QStringLiteral("Error al cerrar la tabla ");
+        throw EM61TaulaError(operacio + DonaNomComplet() + TextCodi(resultat), resultat);
     }
 }
 

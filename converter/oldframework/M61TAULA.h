@@ -305,6 +305,15 @@ public:
     void CreaTaula(const QList<M61EstrucCamp>& parCamps);
     void CreaTaulaTemporal(const QList<M61EstrucCamp>& parCamps, QString& parNom, quint8 parModus);
     void Compacta();
+    // The records of a table open exclusively are held in memory from now on, none written to
+    // its file before it is flushed or closed (or they pass 64 MB, and it goes on in its file):
+    // for a work table that only this object reads. Raises when the table is not open
+    // exclusively.
+    void MantenRegistresEnMemoria();
+    // Closes the table and deletes its data and memo files, writing nothing of the records it
+    // holds (a work table whose work is done). Raises when it is not open exclusively or a file
+    // stays.
+    void TancaIEsborra();
 
     // For the routines of the unit.
     DATA4* DadesMotor() const { return fDades; }
@@ -384,6 +393,8 @@ private:
     mutable std::array<CampRecent, 8> fCampsRecents{};
     mutable unsigned fSeguentCampRecent = 0;
     void OblidaCampsMotor() const;
+    // Close's work; parEsborra deletes the files instead of writing what they are to hold.
+    void Tanca(bool parEsborra);
     tConnexioCB& ConnexioMotor() const
     {
         if (fConnexioMotor && fGeneracioConnexioMotor == GeneracioConnexionsCB) [[likely]]

@@ -383,6 +383,10 @@ constexpr size_t kFoxProBacklink = 263;
 // record and the write of the new count.
 constexpr size_t kAppendFlagOffset = 14;
 constexpr unsigned char kAppendFlag = 0x01;
+// Records held in memory come in blocks of this size; a table that grows past the limit writes
+// them and goes on in its file.
+constexpr uint32_t kHeldBlockBytes = 256 * 1024;
+constexpr uint64_t kHeldLimitBytes = uint64_t(64) << 20;
 
 uint32_t readBigEndian32(const unsigned char* p)
 {
@@ -467,6 +471,10 @@ void mapRecords(DATA4& data)
 
 bool readRecordBytes(DATA4& data, long rec, std::string& out)
 {
+    if (data.heldInMemory) {
+        copyRecord(out, heldRecord(data, rec), data.recordLength);
+        return true;
+    }
     if (!data.unwrittenRecords.empty() && writeUnwrittenRecords(data) < 0)
         return false;
     const uint64_t start = data.headerLength + uint64_t(rec - 1) * data.recordLength;
@@ -831,6 +839,8 @@ namespace cbengine {
 const char* mappedRecords(DATA4& data, int& error)
 {
     error = r4success;
+    if (data.heldInMemory)
+        return nullptr;  // not in one piece: read by heldRecord
     if (!data.unwrittenRecords.empty() && writeUnwrittenRecords(data) < 0) {
         error = data.code->fail(e4read);
         return nullptr;
@@ -1171,9 +1181,9 @@ int closeData(DATA4* data)
 
 int refreshHeader(DATA4& data)
 {
-    // Appends whose count is not written yet: the table is held exclusively, so the count
-    // kept here is the table's.
-    if (data.uncountedAppends)
+    // Appends whose count is not written yet, or records held in memory: the table is held
+    // exclusively, so the count kept here is the table's.
+    if (data.uncountedAppends || data.heldInMemory)
         return r4success;
     unsigned char header[8];
     if (!readAt(data.fd.get(), header, sizeof header, 0))
@@ -1240,8 +1250,10 @@ int refreshRecord(DATA4& data)
         return r4success;
     invalidateCache(data);
     data.record.resize(data.recordLength);
-    if (!readAt(data.fd.get(), data.record.data(), data.recordLength,
-                data.headerLength + uint64_t(data.recNo - 1) * data.recordLength))
+    if (data.heldInMemory)
+        readRecordBytes(data, data.recNo, data.record);
+    else if (!readAt(data.fd.get(), data.record.data(), data.recordLength,
+                     data.headerLength + uint64_t(data.recNo - 1) * data.recordLength))
         return data.code->fail(e4read);
     recordIsStored(data);
     data.changed = false;
@@ -1266,9 +1278,13 @@ int writeRecord(DATA4& data, long rec, bool doLock)
         return data.code->fail(rc);
     if (const int rc = updateKeys(data, uint32_t(rec), &storedRecord(data)); rc != r4success)
         return rc;
-    if (!writeAt(data.fd.get(), data.record.data(), data.recordLength,
-                 data.headerLength + uint64_t(rec - 1) * data.recordLength))
+    if (data.heldInMemory) {
+        std::memcpy(heldRecord(data, rec), data.record.data(), data.recordLength);
+        data.heldChanged = true;
+    } else if (!writeAt(data.fd.get(), data.record.data(), data.recordLength,
+                        data.headerLength + uint64_t(rec - 1) * data.recordLength)) {
         return data.code->fail(e4write);
+    }
     invalidateCache(data);
     recordIsStored(data);
     data.changed = false;
@@ -1300,6 +1316,22 @@ int appendToBlock(DATA4& data)
     // Refused by a unique tag before anything is written.
     if (const int rc = updateKeys(data, uint32_t(rec), nullptr); rc != r4success)
         return rc;
+    if (data.heldInMemory) {
+        if (const int rc = writeMemos(data); rc < 0) {
+            rebuildAll(data);
+            return code.fail(rc);
+        }
+        if (size_t(rec - 1) / data.heldPerBlock == data.heldBlocks.size())
+            data.heldBlocks.push_back(std::make_unique_for_overwrite<char[]>(size_t(data.heldPerBlock) * data.recordLength));
+        std::memcpy(heldRecord(data, rec), data.record.data(), data.recordLength);
+        data.heldChanged = true;
+        data.recCount = uint32_t(rec);
+        appended(data, rec);
+        if (uint64_t(data.recCount) * data.recordLength >= kHeldLimitBytes)
+            if (const int rc = holdRecords(data, false); rc < 0)
+                return rc;
+        return r4success;
+    }
     const bool opensBlock = !data.uncountedAppends;
     if (opensBlock) {
         // The flag first: a kill from here until the count is written leaves records that
@@ -1425,8 +1457,50 @@ int writeUnwrittenRecords(DATA4& data)
     return r4success;
 }
 
+namespace {
+
+// visit(first record, the block's bytes, their offset in the file) for each block of the counted
+// records, in order, until one answers false.
+template <typename Block>
+bool eachHeldBlock(const DATA4& data, uint32_t perBlock, Block visit)
+{
+    for (uint32_t first = 1; first <= data.recCount; first += perBlock) {
+        const size_t count = std::min<size_t>(perBlock, data.recCount - first + 1);
+        if (!visit(first, count * data.recordLength, data.headerLength + uint64_t(first - 1) * data.recordLength))
+            return false;
+    }
+    return true;
+}
+
+// The records held in memory written over the file's, then their count. Past the count the file
+// had they are appends: the flag goes first, as for an append block.
+int writeHeldRecords(DATA4& data)
+{
+    if (!data.heldChanged)
+        return r4success;
+    const unsigned char flag = kAppendFlag;
+    if (!writeAt(data.fd.get(), &flag, 1, kAppendFlagOffset))
+        return e4write;
+    stepDone("append:flag");
+    const bool written = eachHeldBlock(data, data.heldPerBlock, [&data](uint32_t first, size_t bytes, uint64_t offset) {
+        return writeAt(data.fd.get(), heldRecord(data, first), bytes, offset);
+    });
+    if (!written || !writeAt(data.fd.get(), "\x1A", 1, data.headerLength + uint64_t(data.recCount) * data.recordLength))
+        return e4write;
+    stepDone("append:record");
+    if (const int rc = writeHeaderCount(data, true, true); rc < 0)
+        return rc;
+    data.heldChanged = false;
+    stepDone("append:count");
+    return r4success;
+}
+
+}  // namespace
+
 int writeAppendCount(DATA4& data)
 {
+    if (data.heldInMemory)
+        return writeHeldRecords(data);
     if (!data.uncountedAppends)
         return r4success;
     if (const int rc = writeUnwrittenRecords(data); rc < 0)
@@ -1436,6 +1510,70 @@ int writeAppendCount(DATA4& data)
     data.uncountedAppends = 0;
     stepDone("append:count");
     return r4success;
+}
+
+int holdRecords(DATA4& data, bool hold)
+{
+    CODE4& code = *data.code;
+    if (const int rc = flushChanged(data); rc < 0)
+        return rc;
+    if (hold == data.heldInMemory)
+        return r4success;
+    if (!hold) {
+        if (const int rc = writeHeldRecords(data); rc < 0)
+            return code.fail(rc);
+        data.heldInMemory = false;
+        data.heldBlocks.clear();
+        invalidateCache(data);
+        data.mapping.reset();
+        return r4success;
+    }
+    if (data.readOnly)
+        return code.fail(e4write);
+    if (!data.exclusive)
+        return code.fail(e4lock);  // another process would read a file without them
+    if (const int rc = writeAppendCount(data); rc < 0)
+        return code.fail(rc);
+    std::vector<std::unique_ptr<char[]>> blocks;
+    const uint32_t perBlock = std::max<uint32_t>(1, kHeldBlockBytes / data.recordLength);
+    const bool read = eachHeldBlock(data, perBlock, [&](uint32_t, size_t bytes, uint64_t offset) {
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(size_t(perBlock) * data.recordLength));
+        return readAt(data.fd.get(), blocks.back().get(), bytes, offset);
+    });
+    if (!read)
+        return code.fail(e4read);
+    data.heldBlocks = std::move(blocks);
+    data.heldPerBlock = perBlock;
+    data.heldInMemory = true;
+    data.heldChanged = false;
+    invalidateCache(data);
+    data.mapping.reset();
+    return r4success;
+}
+
+int removeData(DATA4* data)
+{
+    if (!data)
+        return e4parm;
+    CODE4& code = *data->code;
+    if (!data->exclusive)
+        return code.fail(e4lock);
+    // Nothing more reaches the files that go.
+    data->heldInMemory = false;
+    data->heldChanged = false;
+    data->heldBlocks.clear();
+    data->unwrittenRecords.clear();
+    data->uncountedAppends = 0;
+    data->changed = false;
+    data->appending = false;
+    resetMemos(*data);
+    const std::string dataPath = data->fileName;
+    const std::string memoPath = data->memo ? data->memo->path() : std::string();
+    closeData(data);
+    const auto remove = [](const std::string& parPath) { return ::unlink(parPath.c_str()) == 0 || errno == ENOENT; };
+    const bool dataRemoved = remove(dataPath);
+    const bool memoRemoved = memoPath.empty() || remove(memoPath);
+    return dataRemoved && memoRemoved ? r4success : code.fail(e4remove);
 }
 
 int lockRecord(DATA4& data, unsigned long rec)
@@ -1561,7 +1699,7 @@ int packData(DATA4& data)
         return code.fail(e4write);
     if (!data.exclusive)
         return code.fail(e4lock);  // nobody else may read the file while it is replaced
-    if (const int rc = flushChanged(data); rc < 0)
+    if (const int rc = holdRecords(data, false); rc < 0)
         return rc;
     if (const int rc = writeAppendCount(data); rc < 0)
         return code.fail(rc);
@@ -1614,7 +1752,8 @@ int compressMemo(DATA4& data)
         return code.fail(e4write);
     if (!data.exclusive)
         return code.fail(e4lock);
-    if (const int rc = flushChanged(data); rc < 0)
+    // The compaction rewrites the records' memo pointers in the file.
+    if (const int rc = holdRecords(data, false); rc < 0)
         return rc;
     if (const int rc = writeAppendCount(data); rc < 0)
         return code.fail(rc);

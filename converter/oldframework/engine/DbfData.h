@@ -51,8 +51,16 @@ int goEofPosition(DATA4& data);
 // Writes the current record (`rec`), its memos and its keys; locks it when asked.
 int writeRecord(DATA4& data, long rec, bool doLock);
 int appendRecord(DATA4& data);
-// Writes the count of the appends of a block under way (see kAppendBlock); on flush and close.
+// Writes the count of the appends of a block under way (see kAppendBlock), or the records held
+// in memory with their count; on flush and close.
 int writeAppendCount(DATA4& data);
+// Holds the table's records in memory from now on (see DATA4::heldInMemory), or writes them
+// and reads the file again; e4lock unless held exclusively, e4write when read-only.
+int holdRecords(DATA4& data, bool hold);
+// Closes the table without writing what is held or pending and deletes its data and memo
+// files (its index files are the caller's); e4lock unless held exclusively, e4remove when a
+// file stays.
+int removeData(DATA4* data);
 // Writes the records of that block still held in memory; on failure the block is dropped.
 int writeUnwrittenRecords(DATA4& data);
 int writeChangedRecord(DATA4& data);

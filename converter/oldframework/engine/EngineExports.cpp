@@ -332,6 +332,9 @@ CB_EXPORT int d4lockInternal(DATA4* data, unsigned long rec, char, long) { retur
 CB_EXPORT int d4unlock(DATA4* data) { return unlockAll(*data); }
 CB_EXPORT int d4memoCompress(DATA4* data) { return compressMemo(*data); }
 CB_EXPORT int d4pack(DATA4* data) { return packData(*data); }
+// Any flag but OPT4OFF (0) holds the records in memory (a table open exclusively only).
+CB_EXPORT int d4optimizeWrite(DATA4* data, int optFlag) { return data ? holdRecords(*data, optFlag != 0) : e4parm; }
+CB_EXPORT int d4remove(DATA4* data) { return removeData(data); }
 
 CB_EXPORT long d4recCountDo(DATA4* data)
 {

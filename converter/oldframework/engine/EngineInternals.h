@@ -224,6 +224,16 @@ struct DATA4 {
     // The last of those records, not written yet (they are written before any read or write
     // of a record and before the count).
     std::string unwrittenRecords;
+    // Records held in memory (d4optimizeWrite, a table held exclusively): every record is read
+    // and written here, and reaches the file only when the table is flushed or closed, whole,
+    // as an append block, or once they pass 64 MB (the table then goes on in its file);
+    // d4remove drops them unwritten. Memos still go to the memo file.
+    bool heldInMemory = false;
+    bool heldChanged = false;  // held records the file does not have yet
+    // In blocks of whole records that never move: a table growing to megabytes is not copied
+    // as it grows (see heldRecord).
+    std::vector<std::unique_ptr<char[]>> heldBlocks;
+    uint32_t heldPerBlock = 1;
 
     std::vector<std::unique_ptr<INDEX4>> indexes;
     TAG4* selected = nullptr;
@@ -257,6 +267,12 @@ inline void keepStoredRecord(DATA4& data)
 }
 // The buffer now holds the stored record (just read or written).
 inline void recordIsStored(DATA4& data) { data.oldSaved = false; }
+// The bytes of held record `rec` (1 to the count, or the count plus one once its block is there).
+inline char* heldRecord(const DATA4& data, long rec)
+{
+    const size_t index = size_t(rec - 1);
+    return data.heldBlocks[index / data.heldPerBlock].get() + (index % data.heldPerBlock) * data.recordLength;
+}
 
 }  // namespace cbengine
 

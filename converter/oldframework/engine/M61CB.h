@@ -100,6 +100,7 @@ typedef char* (*Fn_d4recordLow)(DATA4*);
 typedef int (*Fn_d4lockInternal)(DATA4*, unsigned long, char, long);
 typedef int (*Fn_d4writeLow)(DATA4*, long, int, int);
 typedef int (*Fn_d4changed)(DATA4*, int);
+typedef int (*Fn_d4optimizeWrite)(DATA4*, int);
 typedef int (*Fn_d4position2)(DATA4*, double*);
 typedef int (*Fn_d4positionSet)(DATA4*, double);
 typedef const char* (*Fn_d4fileName)(DATA4*);

@@ -356,6 +356,9 @@ void fieldsKey(const TAG4& tag, const char* record, std::string& key)
 {
     const DATA4& data = *tag.keyExpr->data;
     key.clear();
+    // One allocation for a key longer than a short string: a tag is built from thousands.
+    if (tag.keyLength > 0)
+        key.reserve(size_t(tag.keyLength));
     for (const int index : tag.keyFields) {
         const FIELD4& field = *data.fields[size_t(index)];
         key.append(record + field.offset, field.len);
@@ -367,12 +370,21 @@ void fieldsKey(const TAG4& tag, const char* record, std::string& key)
 
 enum class InPlace { Read, Failed, NotPossible };
 
-// The keys of a tag on fields alone, without a filter, read where the mapping holds every
+// The keys of a tag on fields alone, without a filter, read where the mapping (or the memory) holds every
 // record: the walk over the records copies none of them into the record buffer.
 InPlace keysInPlace(TAG4& tag, DATA4& data)
 {
     if (tag.filterExpr || tag.keyFields.empty())
         return InPlace::NotPossible;
+    if (data.heldInMemory) {
+        for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+            std::string key;
+            fieldsKey(tag, heldRecord(data, long(rec)), key);
+            tag.entries.push_back({std::move(key), rec});
+        }
+        tag.highestRec = data.recCount;
+        return InPlace::Read;
+    }
     int error = r4success;
     const char* records = mappedRecords(data, error);
     if (!records)

@@ -920,3 +920,124 @@ TEST_F(Taula, ADirectAppendWhoseValuesCannotBeSavedLeavesNoBlankRecord)
 }
 
 }  // namespace
+
+// A work table whose records stay in memory: read, changed, sought and counted there while the
+// file keeps what it had; written whole at the close, or never when the table is deleted.
+TEST_F(Taula, RecordsHeldInMemoryReachTheFileOnlyAtTheCloseAndGoUnwrittenWithTheTable)
+{
+    const auto crea = [](TM61Taula& parTaula, const QString& parNom) {
+        parTaula.SetSubdir(OldDataFixture::Carpeta());
+        parTaula.SetTableName(parNom);
+        parTaula.CreaTaula({{QStringLiteral("CODIGO"), 1, 6, 0}, {QStringLiteral("SALDO"), 3, 12, 2}, {QStringLiteral("NOTAS"), 16, 10, 0}});
+    };
+    const auto afegeix = [](TM61Taula& parTaula, int parNumero) {
+        parTaula.Append();
+        parTaula.FieldByName(QStringLiteral("CODIGO")).SetAsString(QStringLiteral("C%1").arg(parNumero, 5, 10, QLatin1Char('0')));
+        parTaula.FieldByName(QStringLiteral("SALDO")).SetAsInteger(parNumero);
+        if (parNumero % 1000 == 0)
+            parTaula.FieldByName(QStringLiteral("NOTAS")).SetAsString(QStringLiteral("nota %1").arg(parNumero));
+        parTaula.Post();
+    };
+    TM61Taula taula;
+    crea(taula, QStringLiteral("TXMEM01.DBF"));
+    EXPECT_THROW(taula.MantenRegistresEnMemoria(), EM61TaulaError);  // shared
+    afegeix(taula, 2);
+    afegeix(taula, 1);
+    taula.Close();
+    const QString fitxer = fixture_.Local(QStringLiteral("TXMEM01.DBF"));
+    const qint64 midaAbans = QFileInfo(fitxer).size();
+
+    taula.Exclusive = true;
+    taula.Obre();
+    taula.MantenRegistresEnMemoria();
+    // More records than one block of memory holds, records already in the file changed.
+    for (int n = 3; n <= 12000; ++n)
+        afegeix(taula, n);
+    taula.First();
+    taula.Edit();
+    taula.FieldByName(QStringLiteral("SALDO")).SetAsInteger(-2);
+    taula.Post();
+    taula.BuidaTags();
+    taula.AfegeixTag(QStringLiteral("TXMEMX"), QStringLiteral("CODIGO"), QString(), false, false);
+    taula.CreaIndex(OldDataFixture::Carpeta() + QStringLiteral("TXMEMX.CDX"));
+    taula.SetIndexName(QStringLiteral("TXMEMX"));
+    ASSERT_TRUE(BuscaRegistre(taula, QStringLiteral("TXMEMX"), {QStringLiteral("CODIGO")}, {QStringLiteral("C11000")}));
+    taula.Edit();
+    taula.FieldByName(QStringLiteral("SALDO")).SetAsInteger(-11000);
+    taula.Post();
+    EXPECT_EQ(taula.RecordCount(), 12000);
+    taula.First();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("C00001"));
+    taula.Next();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("SALDO")).AsInteger(), -2);
+    EXPECT_EQ(QFileInfo(fitxer).size(), midaAbans);
+    taula.Close();
+
+    TM61Taula llegida;
+    llegida.SetSubdir(OldDataFixture::Carpeta());
+    llegida.SetTableName(QStringLiteral("TXMEM01.DBF"));
+    llegida.Obre();
+    EXPECT_EQ(llegida.RecordCount(), 12000);
+    EXPECT_EQ(QFileInfo(fitxer).size(), midaAbans + qint64(11998) * (1 + 6 + 12 + 10));
+    qint64 suma = 0;
+    int registres = 0;
+    QString nota;
+    for (llegida.First(); !llegida.Eof(); llegida.Next(), ++registres) {
+        suma += llegida.FieldByName(QStringLiteral("SALDO")).AsInteger();
+        if (llegida.FieldByName(QStringLiteral("CODIGO")).AsString() == QLatin1String("C01000"))
+            nota = llegida.FieldByName(QStringLiteral("NOTAS")).AsString();
+    }
+    EXPECT_EQ(nota, QStringLiteral("nota 1000"));
+    EXPECT_EQ(registres, 12000);
+    EXPECT_EQ(suma, qint64(12000) * 12001 / 2 - 2 * 2 - 2 * 11000);
+    llegida.First();
+    EXPECT_EQ(llegida.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("C00002"));
+    EXPECT_EQ(llegida.FieldByName(QStringLiteral("SALDO")).AsInteger(), -2);
+    llegida.Close();
+
+    // Deleted: its files go, and nothing it held was written meanwhile.
+    TM61Taula treball;
+    treball.Exclusive = true;
+    crea(treball, QStringLiteral("TXMEM02.DBF"));
+    treball.MantenRegistresEnMemoria();
+    const QString fitxerTreball = fixture_.Local(QStringLiteral("TXMEM02.DBF"));
+    const qint64 buida = QFileInfo(fitxerTreball).size();
+    for (int n = 1; n <= 1000; ++n)
+        afegeix(treball, n);
+    treball.First();
+    EXPECT_EQ(treball.FieldByName(QStringLiteral("NOTAS")).AsString(), QString());
+    EXPECT_EQ(QFileInfo(fitxerTreball).size(), buida);
+    treball.TancaIEsborra();
+    EXPECT_FALSE(treball.Active());
+    EXPECT_FALSE(QFileInfo::exists(fitxerTreball));
+    EXPECT_FALSE(QFileInfo::exists(fixture_.Local(QStringLiteral("TXMEM02.FPT"))));
+}
+
+// Past what memory should hold, a table's records go to its file and it goes on there.
+TEST_F(Taula, RecordsHeldInMemoryGoToTheFileOnceTheyPassTheirLimit)
+{
+    TM61Taula taula;
+    taula.Exclusive = true;
+    taula.SetSubdir(OldDataFixture::Carpeta());
+    taula.SetTableName(QStringLiteral("TXMEM03.DBF"));
+    taula.CreaTaula({{QStringLiteral("CODIGO"), 1, 8, 0}, {QStringLiteral("TEXTO"), 1, 247, 0}});
+    taula.MantenRegistresEnMemoria();
+    const QString fitxer = fixture_.Local(QStringLiteral("TXMEM03.DBF"));
+    const qint64 buida = QFileInfo(fitxer).size();
+    constexpr int kRegistres = (64 << 20) / 256 + 100;  // 256 bytes a record
+    for (int n = 1; n <= kRegistres; ++n) {
+        taula.Append();
+        taula.FieldByName(QStringLiteral("CODIGO")).SetAsString(QString::number(n));
+        taula.Post();
+        if (n == kRegistres - 200)
+            EXPECT_EQ(QFileInfo(fitxer).size(), buida);
+    }
+    EXPECT_GT(QFileInfo(fitxer).size(), buida + qint64(kRegistres - 200) * 256);
+    EXPECT_EQ(taula.RecordCount(), kRegistres);
+    taula.Last();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QString::number(kRegistres));
+    taula.First();
+    EXPECT_EQ(taula.FieldByName(QStringLiteral("CODIGO")).AsString(), QStringLiteral("1"));
+    taula.TancaIEsborra();
+    EXPECT_FALSE(QFileInfo::exists(fitxer));
+}

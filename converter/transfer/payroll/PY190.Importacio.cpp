@@ -104,46 +104,6 @@ void ObreTaules190(tTaulesImportacio190& t)
     ObreTaula(t.PYINT, kSlotPYINT);
 }
 
-// The three work tables of one return, released (their files deleted) when it is done.
-class tTaulesTreball190 {
-public:
-    explicit tTaulesTreball190(bool parSalaris)
-    {
-        Crea(fOrigen, parSalaris ? "SANIF" : "TXNIF", parSalaris ? CampsSANIF() : CampsTXNIF(),
-             parSalaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
-        Crea(fPRNIF, "PRNIF", CampsPRNIF(), kClauPRNIF, kTipusClauNIFs190);
-        Crea(fREGIS, "REGIS", CampsREGIS(), kClauREGIS, kTipusClauREGIS);
-    }
-    ~tTaulesTreball190()
-    {
-        for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fREGIS}) {
-            if (!*taula)
-                continue;
-            // Left also while an error of the return rises: a table that cannot be released now
-            // stays with its owner, which frees it at the end of the run.
-            try {
-                AlliberaIndexTemporal(**taula);
-                AlliberaTaulaTemporal(*taula);
-            } catch (const EM72Error&) {
-            }
-        }
-    }
-    tTaulesTreball190(const tTaulesTreball190&) = delete;
-    tTaulesTreball190& operator=(const tTaulesTreball190&) = delete;
-    TM61TaulaAmbTemporal& Origen() { return *fOrigen; }
-    TM61TaulaAmbTemporal& PRNIF() { return *fPRNIF; }
-    TM61TaulaAmbTemporal& REGIS() { return *fREGIS; }
-
-private:
-    static void Crea(TM61TaulaAmbTemporal*& parTaula, const char* parAlias, std::span<const tTRCampLlista> parCamps,
-                     const QString& parClau, quint16 parTipusClau)
-    {
-        CreaTaulaAmbTemporalExclusiva(parTaula, QString::fromLatin1(parAlias), nullptr, EstructuraTaulaTreball190(parCamps));
-        parTaula->ActivaIndexTemporal(parClau, parTipusClau);
-    }
-    TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fREGIS = nullptr;
-};
-
 const char* const kCampsAmbDades190[][2] = {
     {"R_ANO_NAC", "L_F_NACI"},     {"R_HM3A", "L_HM3"},          {"R_HM3AENT", "L_HM3ENT"},     {"R_COMPHIJ1", "L_COMPHIJ1"},
     {"R_COMPHIJ2", "L_COMPHIJ2"},  {"R_COMPHIJ3", "L_COMPHIJ3"}, {"R_H3365", "L_HMI3365"},      {"R_H3365ENT", "L_HM33ENT"},

@@ -10,6 +10,7 @@
 
 #include "M61VGLOB.h"
 #include "OldUtilities.h"
+#include "TemporaryTables.h"
 
 #include <algorithm>
 #include <array>
@@ -625,6 +626,38 @@ std::span<const tTRCampLlista> CampsREGIS()
     return kCampsREGIS;
 }
 
+tTaulesTreball190::tTaulesTreball190(bool parSalaris)
+{
+    Crea(fOrigen, parSalaris ? "SANIF" : "TXNIF", parSalaris ? CampsSANIF() : CampsTXNIF(), parSalaris ? kClauSANIF : kClauTXNIF,
+         kTipusClauNIFs190);
+    Crea(fPRNIF, "PRNIF", CampsPRNIF(), kClauPRNIF, kTipusClauNIFs190);
+    Crea(fREGIS, "REGIS", CampsREGIS(), kClauREGIS, kTipusClauREGIS);
+}
+
+tTaulesTreball190::~tTaulesTreball190()
+{
+    for (TM61TaulaAmbTemporal** taula : {&fOrigen, &fPRNIF, &fREGIS}) {
+        if (!*taula)
+            continue;
+        // Left also while an error of the return rises: a table that cannot be released now
+        // stays with its owner, which frees it at the end of the run.
+        try {
+            AlliberaIndexTemporal(**taula);
+            (*taula)->TancaIEsborra();
+            AlliberaTaulaTemporal(*taula);
+        } catch (const EM72Error&) {
+        }
+    }
+}
+
+void tTaulesTreball190::Crea(TM61TaulaAmbTemporal*& parTaula, const char* parAlias, std::span<const tTRCampLlista> parCamps,
+                             const QString& parClau, quint16 parTipusClau)
+{
+    CreaTaulaAmbTemporalExclusiva(parTaula, QString::fromLatin1(parAlias), nullptr, EstructuraTaulaTreball190(parCamps));
+    parTaula->ActivaIndexTemporal(parClau, parTipusClau);
+    parTaula->MantenRegistresEnMemoria();
+}
+
 QList<M61EstrucCamp> EstructuraTaulaTreball190(std::span<const tTRCampLlista> parCamps)
 {
     QList<M61EstrucCamp> estructura;
@@ -698,16 +731,12 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
     const TM61Camp numeroTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMERO"));
     const TM61Camp variacioTreballador = parPYTRA.FieldByName(QStringLiteral("T_NUMVAR"));
     TM61Camp nifEmpresa = parTreball.FieldByName(parFont.NIFEMP);
-    TM61Camp nifTreballador = parTreball.FieldByName(parFont.NIFTRA);
-    TM61Camp curt = parTreball.FieldByName(parFont.CT_INF_1);
-    TM61Camp administrador = parTreball.FieldByName(parFont.ADMINIST);
-    std::optional<TM61Camp> registreCopiat;
+    // The marks after the first field go to the engine's assignment alone (parFont is kept).
+    tCampsTaula190 marca(parTreball);
     // The concepts left in the salary record are still refused there as their copy refused them.
     std::optional<tComprovacioCopiats190> conceptes;
-    if (!parFont.Registre.isEmpty()) {
-        registreCopiat = parTreball.FieldByName(parFont.Registre);
+    if (!parFont.Registre.isEmpty())
         conceptes.emplace(parMensuals, ConceptesSANIF());
-    }
     // Its fields are taken at the first record copied, as a table with none to copy asks none.
     std::optional<tCopiaCamps190> copia;
     for (parPYEMP.First(); !parPYEMP.Eof(); parPYEMP.Next()) {
@@ -736,13 +765,14 @@ void CopiaRegistresNIF190(const tFont190& parFont, const QString& parNIF, TM61Ta
             }
             parTreball.Append();
             empresaMarques.Codifica(pagina);
+            // Through its own assignment: it checks that the record is being edited.
             nifEmpresa.SetAsByteView(empresaMarques.BytesNIF);
             marques.Codifica(pagina);
-            nifTreballador.SetAsByteView(marques.BytesNIF);
-            curt.SetAsByteView(marques.Curt ? "S" : "N");
-            administrador.SetAsByteView(marques.Administrador ? "S" : "N");
-            if (registreCopiat)
-                registreCopiat->SetAsInteger(DonaRecNo(parMensuals));
+            marca.PosaBytes(parFont.NIFTRA, marques.BytesNIF);
+            marca.PosaBytes(parFont.CT_INF_1, marques.Curt ? "S" : "N");
+            marca.PosaBytes(parFont.ADMINIST, marques.Administrador ? "S" : "N");
+            if (!parFont.Registre.isEmpty())
+                marca.PosaEnter(parFont.Registre, DonaRecNo(parMensuals));
             if (!copia)
                 copia.emplace(parMensuals, parTreball, copiats);
             copia->Copia();

@@ -35,6 +35,28 @@ constexpr quint16 kTipusClauREGIS = 6;     // R(1,9) 2 R(3,9) U(4) R(5,2) L(6,4)
 // A temporary table's structure from a field list: text fields as characters, the rest numbers.
 QList<M61EstrucCamp> EstructuraTaulaTreball190(std::span<const tTRCampLlista> parCamps);
 
+class TM61TaulaAmbTemporal;
+
+// The three work tables of one return (the copied monthly rows, PRNIF and REGIS), each on its
+// temporary index, released (their files deleted) when it is done. Only the import reads them,
+// on the objects that filled them: their records stay in memory, and their files go without
+// them ever being written. Table errors of the creation reach the caller.
+class tTaulesTreball190 {
+public:
+    explicit tTaulesTreball190(bool parSalaris);
+    ~tTaulesTreball190();
+    tTaulesTreball190(const tTaulesTreball190&) = delete;
+    tTaulesTreball190& operator=(const tTaulesTreball190&) = delete;
+    TM61TaulaAmbTemporal& Origen() { return *fOrigen; }
+    TM61TaulaAmbTemporal& PRNIF() { return *fPRNIF; }
+    TM61TaulaAmbTemporal& REGIS() { return *fREGIS; }
+
+private:
+    static void Crea(TM61TaulaAmbTemporal*& parTaula, const char* parAlias, std::span<const tTRCampLlista> parCamps,
+                     const QString& parClau, quint16 parTipusClau);
+    TM61TaulaAmbTemporal *fOrigen = nullptr, *fPRNIF = nullptr, *fREGIS = nullptr;
+};
+
 // Whether the worker record is a company director's contract for the year of the data.
 bool EsContracteAdministrador(TM61Taula& parPYTRA, int parAny);
 

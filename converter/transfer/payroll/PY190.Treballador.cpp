@@ -540,11 +540,20 @@ void tCampsTaula190::PosaText(const char* parNom, const QString& parValor)
     PosaBytes(camp, CodificaCodePage(parValor, fTaula.PaginaCodi()));
 }
 
+namespace {
+
+QByteArrayView TextEnter(qint64 parValor, std::array<char, 24>& parText)
+{
+    const auto resultat = std::to_chars(parText.data(), parText.data() + parText.size(), parValor);
+    return QByteArrayView(parText.data(), resultat.ptr - parText.data());
+}
+
+}  // namespace
+
 void tCampsTaula190::PosaEnter(const char* parNom, qint64 parValor)
 {
     std::array<char, 24> text;
-    const auto resultat = std::to_chars(text.data(), text.data() + text.size(), parValor);
-    PosaBytes(Camp(parNom, parNom, nullptr), QByteArrayView(text.data(), resultat.ptr - text.data()));
+    PosaBytes(Camp(parNom, parNom, nullptr), TextEnter(parValor, text));
 }
 
 void tCampsTaula190::PosaImport(const char* parNom, const Money& parValor)
@@ -552,6 +561,17 @@ void tCampsTaula190::PosaImport(const char* parNom, const Money& parValor)
     tCamp& camp = Camp(parNom, parNom, nullptr);
     std::array<char, 32> text;
     PosaBytes(camp, TextImport(parValor, camp.Decimals, text));
+}
+
+void tCampsTaula190::PosaBytes(const QString& parNom, QByteArrayView parBytes)
+{
+    PosaBytes(Camp(parNom.constData(), nullptr, &parNom), parBytes);
+}
+
+void tCampsTaula190::PosaEnter(const QString& parNom, qint64 parValor)
+{
+    std::array<char, 24> text;
+    PosaBytes(Camp(parNom.constData(), nullptr, &parNom), TextEnter(parValor, text));
 }
 
 void tCampsTaula190::PosaImport(const QString& parNom, const Money& parValor)

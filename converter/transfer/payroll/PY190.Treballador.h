@@ -77,6 +77,9 @@ public:
     void PosaEnter(const char* parNom, qint64 parValor);
     void PosaImport(const char* parNom, const Money& parValor);
     void PosaImport(const QString& parNom, const Money& parValor);
+    // parNom: a text made once and kept. parBytes: already in the table's code page.
+    void PosaBytes(const QString& parNom, QByteArrayView parBytes);
+    void PosaEnter(const QString& parNom, qint64 parValor);
 
 private:
     struct tCamp {

@@ -15,6 +15,8 @@
 #include "EngineBinding.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -217,27 +219,27 @@ protected:
                                    {&mensuals_, e.Salaris ? kSlotPYSAL : kSlotPYTRX}, {&con_, kSlotPYCON},
                                    {&int_, kSlotPYINT}, {&lcs_, kSlotPYLCS}, {&per_, kSlotPYPER}})
             ObreTaula(*taula, slot);
+        fitxersAbans_ = FitxersCarpeta();
         CreaTaulesTreball();
     }
-    void TearDown() override { AlliberaTaulesTreball(); }
-    // The three work tables of the import, empty.
+    void TearDown() override
+    {
+        AlliberaTaulesTreball();
+        EXPECT_EQ(FitxersCarpeta(), fitxersAbans_) << "the work tables leave no file behind";
+    }
+    QStringList FitxersCarpeta() const { return QFileInfo(dades_.Local(QStringLiteral("X"))).dir().entryList(QDir::Files); }
+    // The three work tables of the import, empty, as the import makes them.
     void CreaTaulesTreball()
     {
-        const bool salaris = GetParam().Salaris;
-        CreaTaulaAmbTemporalExclusiva(treball_, salaris ? "SANIF" : "TXNIF", nullptr,
-                                      EstructuraTaulaTreball190(salaris ? CampsSANIF() : CampsTXNIF()));
-        treball_->ActivaIndexTemporal(salaris ? kClauSANIF : kClauTXNIF, kTipusClauNIFs190);
-        CreaTaulaAmbTemporalExclusiva(prnif_, "PRNIF", nullptr, EstructuraTaulaTreball190(CampsPRNIF()));
-        prnif_->ActivaIndexTemporal(kClauPRNIF, kTipusClauNIFs190);
-        CreaTaulaAmbTemporalExclusiva(regis_, "REGIS", nullptr, EstructuraTaulaTreball190(CampsREGIS()));
-        regis_->ActivaIndexTemporal(kClauREGIS, kTipusClauREGIS);
+        taulesTreball_.emplace(GetParam().Salaris);
+        treball_ = &taulesTreball_->Origen();
+        prnif_ = &taulesTreball_->PRNIF();
+        regis_ = &taulesTreball_->REGIS();
     }
     void AlliberaTaulesTreball()
     {
-        for (TM61TaulaAmbTemporal** taula : {&treball_, &prnif_, &regis_}) {
-            AlliberaIndexTemporal(**taula);
-            AlliberaTaulaTemporal(*taula);
-        }
+        treball_ = prnif_ = regis_ = nullptr;
+        taulesTreball_.reset();
     }
 
     void Copia()
@@ -276,6 +278,8 @@ protected:
     OldDataFixture dades_;
     tTaulesNominaAntigues taules_;
     TM61Taula ini_, emp_, tra_, mensuals_, con_, int_, lcs_, per_, iniAnt_, traAnt_, intAnt_;
+    QStringList fitxersAbans_;
+    std::optional<tTaulesTreball190> taulesTreball_;
     TM61TaulaAmbTemporal *treball_ = nullptr, *prnif_ = nullptr, *regis_ = nullptr;
     std::vector<tResum190> resums_;
     tRegistresTreballador190 registresTra_;
