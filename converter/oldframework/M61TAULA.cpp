@@ -618,7 +618,7 @@ void TM61Taula::Close()
 void TM61Taula::MantenRegistresEnMemoria()
 {
     if (!Active() || !Exclusive)
-        throw EM61TaulaError(fTableName + QStringLiteral(" must be opened exclusively to hold its records in memory."));
+        throw EM61TaulaError(QStringLiteral("La tabla %1 debe estar abierta en exclusiva para mantener sus registros en memoria").arg(DonaNomComplet()));
     if (const int resultat = Binding().d4optimizeWrite(fDades, 1); resultat < 0)
         ErrorMotor(QStringLiteral("No se pueden mantener en memoria los registros de la tabla"), resultat);
 }
@@ -628,7 +628,7 @@ void TM61Taula::TancaIEsborra()
     if (!Active())
         return;
     if (!Exclusive)
-        throw EM61TaulaError(fTableName + QStringLiteral(" must be opened exclusively to delete it."));
+        throw EM61TaulaError(QStringLiteral("La tabla %1 debe estar abierta en exclusiva para borrarla").arg(DonaNomComplet()));
     Tanca(true);
 }
 
