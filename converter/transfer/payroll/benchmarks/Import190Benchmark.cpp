@@ -51,6 +51,14 @@ void Importa(EntornImportacio& parEntorn)
                          QStringLiteral("2018"), QStringLiteral("BENCH"));
 }
 
+// Every payee row of the return, as the last round left it. Each side reads them after its round,
+// outside the clock: the next round of either finds the rows read since their last change, as a
+// user's next import finds them, with their old versions already cleared by the engine.
+FilesEscrites FilesDeclaracio(DbConnection& parConnexio)
+{
+    return LlegeixFiles(parConnexio, QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0"));
+}
+
 void BM_Importa190(benchmark::State& state)
 {
     EntornImportacio& entorn = Entorn();
@@ -58,6 +66,7 @@ void BM_Importa190(benchmark::State& state)
         entorn.Connexio->ExecSQL(QStringLiteral("UPDATE TX190 SET D_001=0, D_002=0, D_003=0 WHERE D_EMPRESA=1"));
         const double segons = Segons([&] { Importa(entorn); });
         Comprova(TotalsEscrits(*entorn.Connexio).value(0) == Money(qint64(kTreballadors)), "the return written");
+        Comprova(qint64(FilesDeclaracio(*entorn.Connexio).Valors.size()) >= kTreballadors, "the payee rows written");
         state.SetIterationTime(segons);
     }
 }
@@ -189,8 +198,7 @@ void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
     EntornImportacio& entorn = Entorn();
     if (TotalsEscrits(*entorn.Connexio).value(0).isZero())
         Importa(entorn);
-    const QString perceptorsEscrits = QStringLiteral("SELECT * FROM TX190A WHERE R_EMPRESA=1 AND R_PERIODO='AN' AND R_NUM_DEC=0");
-    const FilesEscrites files = LlegeixFiles(*entorn.Connexio, perceptorsEscrits);
+    const FilesEscrites files = FilesDeclaracio(*entorn.Connexio);
     Comprova(qint64(files.Valors.size()) >= kTreballadors, "the payee rows the import wrote");
     const bool sobreFiles = parPassada == tPassadaNua190::PerIndexSobreFiles;
     for (auto _ : state) {
@@ -224,7 +232,7 @@ void PassadaNua(benchmark::State& state, tPassadaNua190 parPassada)
             InsereixFiles(*entorn.Connexio, QStringLiteral("TX190A"), files);
             sumats = EscriuTotals(*entorn.Connexio, totals);
         });
-        const FilesEscrites escrites = LlegeixFiles(*entorn.Connexio, perceptorsEscrits);
+        const FilesEscrites escrites = FilesDeclaracio(*entorn.Connexio);
         Comprova(escrites.Valors.size() == files.Valors.size(), "the rows written again");
         if (sobreFiles)
             Comprova(TextFiles(escrites) == TextFiles(files), "the rows set again to what the import left");
