@@ -223,11 +223,6 @@ QString TextDiaHoraSpool(const QString& parDiaHora, const QString& parAra)
     return d.mid(6, 2) + QLatin1Char('/') + d.mid(4, 2) + QLatin1Char('-') + d.mid(8, 2) + QLatin1Char(':') + d.mid(10, 2);
 }
 
-QString DonaDiaHoraAra(const QDateTime& parAra)
-{
-    return parAra.toString(QStringLiteral("yyyyMMddHHmm"));
-}
-
 TOrdreSpool DonaOrdreSpool(int parColumna, bool parTotsUsuaris)
 {
     switch (parColumna) {

@@ -76,8 +76,6 @@ int TextEstatSpool(const QString& parEstat, const QString& parEmailC);
 quint32 DonaColorEstat(const QString& parCodi);
 // The send-time column: "dd/mm-hh:nn" from "yyyymmddhhnn"; parAra (text 1367) for "000000000000".
 QString TextDiaHoraSpool(const QString& parDiaHora, const QString& parAra);
-// Now as "yyyymmddhhnn".
-QString DonaDiaHoraAra(const QDateTime& parAra = QDateTime::currentDateTime());
 
 // The sort of the spool list for an order column (0 state, 1 date, 2 user, 3 company, 4 fax or
 // address): a stored tag by name, or the expression of a temporary index.

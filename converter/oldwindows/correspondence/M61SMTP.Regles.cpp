@@ -96,21 +96,27 @@ public:
 private:
     void Serveix()
     {
-        std::unique_lock<std::mutex> bloqueig(fMutex);
         for (;;) {
-            fHiHaFeina.wait(bloqueig, [this] { return fPlega || fFeina; });
-            if (!fFeina)
-                return;
-            std::function<void()> feina = std::move(fFeina);
-            fFeina = nullptr;
-            bloqueig.unlock();
+            std::function<void()> feina;
+            {
+                std::unique_lock<std::mutex> bloqueig(fMutex);
+                fHiHaFeina.wait(bloqueig, [this] { return fPlega || fFeina; });
+                if (!fFeina)
+                    return;
+                feina = std::move(fFeina);
+                fFeina = nullptr;
+            }
             try {
                 feina();
             } catch (...) {
                 // The exchange keeps its own outcome; the worker stays for the next message.
             }
-            bloqueig.lock();
-            fAcabada = true;
+            {
+                std::lock_guard<std::mutex> bloqueig(fMutex);
+                fAcabada = true;
+            }
+            // Told with the lock let go: the waiting thread wakes once, not a second time for
+            // the lock that this thread would still hold.
             fHaAcabat.notify_all();
         }
     }
@@ -568,9 +574,10 @@ private:
     QList<std::function<void()>> fPendents;
 };
 
-// The thread's signals (emitted on its own thread) reach the view through the list.
+// The thread's signals (emitted on its own thread) reach the view through the list; its work
+// events only when parProgres (a view that shows them).
 void ConnectaFilAVistaSMTP(TSenderThread& parFil, tCuaEsdevenimentsSMTP& parCua, TM61VistaEnviamentSMTP* parVista,
-                           const std::function<void(const QString&)>& parAfegeixDetall)
+                           const std::function<void(const QString&)>& parAfegeixDetall, bool parProgres)
 {
     QObject::connect(&parFil, &TSenderThread::OnEstat, [&parCua, parVista](int parEstat, const QString& parText) {
         parCua.Afegeix([parVista, parEstat, parText] {
@@ -578,15 +585,17 @@ void ConnectaFilAVistaSMTP(TSenderThread& parFil, tCuaEsdevenimentsSMTP& parCua,
             parVista->AfegeixEstat(parEstat, parText);
         });
     });
-    QObject::connect(&parFil, &TSenderThread::OnIniciTreball, [&parCua, parVista](int parMode, qint64 parTotal) {
-        parCua.Afegeix([parVista, parMode, parTotal] { parVista->IniciProgres(parMode, parTotal); });
-    });
-    QObject::connect(&parFil, &TSenderThread::OnTreball, [&parCua, parVista](int parMode, qint64 parPosicio) {
-        parCua.Afegeix([parVista, parMode, parPosicio] { parVista->AvancaProgres(parMode, parPosicio); });
-    });
-    QObject::connect(&parFil, &TSenderThread::OnFiTreball, [&parCua, parVista](int parMode) {
-        parCua.Afegeix([parVista, parMode] { parVista->FiProgres(parMode); });
-    });
+    if (parProgres) {
+        QObject::connect(&parFil, &TSenderThread::OnIniciTreball, [&parCua, parVista](int parMode, qint64 parTotal) {
+            parCua.Afegeix([parVista, parMode, parTotal] { parVista->IniciProgres(parMode, parTotal); });
+        });
+        QObject::connect(&parFil, &TSenderThread::OnTreball, [&parCua, parVista](int parMode, qint64 parPosicio) {
+            parCua.Afegeix([parVista, parMode, parPosicio] { parVista->AvancaProgres(parMode, parPosicio); });
+        });
+        QObject::connect(&parFil, &TSenderThread::OnFiTreball, [&parCua, parVista](int parMode) {
+            parCua.Afegeix([parVista, parMode] { parVista->FiProgres(parMode); });
+        });
+    }
     QObject::connect(&parFil, &TSenderThread::OnError, [&parCua, &parAfegeixDetall](const QString& parText) {
         parCua.Afegeix([&parAfegeixDetall, parText] {
             if (!parText.trimmed().isEmpty())
@@ -629,6 +638,8 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
     // A window that is never shown would only cost its making for every message of a mailing.
     if (OnCreaFinestraEnviamentSMTP && MostraFinestraEnviament)
         vista = OnCreaFinestraEnviamentSMTP();
+    // Only a window shows the progress of the message going out.
+    const bool ambProgres = vista != nullptr;
     if (!vista)
         vista = std::make_unique<TM61VistaSenseFinestraSMTP>();
     const bool dadesCompletes =
@@ -672,7 +683,7 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
     fil.ConnectaA = ConnectaASMTP;
     fil.SessioLot = SessioLotSMTP(compte);
     TM61VistaEnviamentSMTP* finestra = vista.get();
-    ConnectaFilAVistaSMTP(fil, cua, finestra, afegeixDetall);
+    ConnectaFilAVistaSMTP(fil, cua, finestra, afegeixDetall, ambProgres);
     // A mailing's messages go on its kept worker, one message on a thread of its own. A send
     // started while the worker still sends (from the events handled during that wait) takes a
     // session and a thread of its own: the mailing's session serves one exchange at a time.
@@ -700,17 +711,25 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
             finestra->EnviamentAcabat(fil.EnviamentCorrecte, dadesCompletes);
         }
     };
-    QTimer rellotge;
-    rellotge.setInterval(20);
-    QObject::connect(&rellotge, &QTimer::timeout, buida);
+    // The clock empties the list while the shown window's own loop runs; without it the wait
+    // below empties it.
+    std::optional<QTimer> rellotge;
+    if (MostraFinestraEnviament) {
+        rellotge.emplace();
+        rellotge->setInterval(20);
+        QObject::connect(&*rellotge, &QTimer::timeout, buida);
+    }
     vista->NetejaDetalls();
+    if (rellotge)
+        rellotge->start();
     // The exchange ends before the thread object goes, also when the wait is left by an exception.
     const auto esperaFi = qScopeGuard([&] { espera(-1); });
+    // Handed over last, right before the wait: the main thread has nothing left to run while
+    // the worker sends.
     if (treballador)
         treballador->Encarrega([&fil] { fil.Envia(); });
     else
         fil.start();
-    rellotge.start();
     if (MostraFinestraEnviament)
         vista->MostraModal();
     while (!final) {
@@ -718,7 +737,8 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
         buida();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    rellotge.stop();
+    if (rellotge)
+        rellotge->stop();
     espera(-1);
     gDarrerEnviamentSMTP.Intents = fil.Intents();
     gDarrerEnviamentSMTP.Correcte = fil.EnviamentCorrecte;

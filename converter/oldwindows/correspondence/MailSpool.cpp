@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QtEndian>
 
+#include <cstdio>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -467,6 +469,20 @@ QString ExtreuNomFitxerText(const QString& parCaption)
     nom.remove(')');
     nom = nom.mid(std::max(nom.lastIndexOf('\\'), nom.lastIndexOf('/')) + 1);
     return nom.toLower().trimmed();
+}
+
+QString DonaDiaHoraAra(const QDateTime& parAra)
+{
+    if (!parAra.isValid())
+        return QString();
+    const QDate dia = parAra.date();
+    const QTime hora = parAra.time();
+    // The C library's formatting: a mailing stamps every recipient's entry, and Qt's own
+    // costs more for each.
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4d%.2d%.2d%.2d%.2d", dia.year(), dia.month(), dia.day(), hora.hour(),
+                  hora.minute());
+    return QString::fromLatin1(text);
 }
 
 QString DonaDiaHoraReintent(int parMinuts, const QDateTime& parAra)

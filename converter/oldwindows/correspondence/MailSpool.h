@@ -85,6 +85,8 @@ QString CarpetaAdjuntsUsuari();
 // second), trimmed, without ")", reduced to its name part and in lower case.
 QString ExtreuNomFitxerText(const QString& parCaption);
 
+// Now as "yyyymmddhhnn" (the entry's S_DIAHORA); empty for an invalid moment.
+QString DonaDiaHoraAra(const QDateTime& parAra = QDateTime::currentDateTime());
 // Now plus parMinuts as "yyyymmddhhnn".
 QString DonaDiaHoraReintent(int parMinuts, const QDateTime& parAra = QDateTime::currentDateTime());
 // The purge's cut-off "yyyymmdd0000": parDies back from parAvui, each Sunday among them counted twice.

@@ -340,8 +340,7 @@ bool AfegeixRegistreSpool(TM61Taula& parSpool, const tM61EnvDadesSpooler& parDad
         if (email && parSpool.DonaCampMotor(QStringLiteral("S_EMAILC")))
             PosaCampSpool(parSpool, "S_EMAILC", parDades.ConfirmarLectura ? QStringLiteral("E") : QStringLiteral("N"));
         PosaCampSpool(parSpool, "S_DIAHORA",
-                      espera ? DonaDiaHoraEnviament(mode, email, parAra)
-                                        : parAra.toString(QStringLiteral("yyyyMMddHHmm")));
+                      espera ? DonaDiaHoraEnviament(mode, email, parAra) : DonaDiaHoraAra(parAra));
         PosaCampSpool(parSpool, "S_GRUPO", parDades.Grup ? QStringLiteral("1") : QStringLiteral("0"));
         parSpool.FieldByName(QStringLiteral("S_REINT")).SetAsInteger(3);
         PosaCampSpool(parSpool, "S_FICH", parDades.FitxerMajuscules ? parNomFitxer.toUpper() : parNomFitxer.toLower());

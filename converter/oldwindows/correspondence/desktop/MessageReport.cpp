@@ -623,8 +623,7 @@ bool PreparaMissatge(TVariableLlistat& parEstat, TInforme& parInforme, const TDa
     PosaText(parInforme, "C_ASUNTO", parDades.Assumpte);
     PosaVariable(parInforme, "INFO_ENVIADO", TValorAval::Boolea(false));
     parEstat.AmbDiaHora = !parDades.DiaHora.isEmpty();
-    const QString diaHora = parDades.DiaHora.isEmpty() ? QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"))
-                                                       : parDades.DiaHora;
+    const QString diaHora = parDades.DiaHora.isEmpty() ? DonaDiaHoraAra() : parDades.DiaHora;
     const QDate dia = QDate::fromString(diaHora.left(8), QStringLiteral("yyyyMMdd"));
     PosaText(parInforme, "C_FECHA", dia.isValid() ? dia.toString(QStringLiteral("dd/MM/yy")) : QString());
     PosaText(parInforme, "C_HORA", diaHora.mid(8, 2) + u':' + diaHora.mid(10, 2));

@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
 
 QString GuioPaginaSpool()
@@ -160,7 +162,14 @@ TEST(SpoolPageRows, TheSendTimeShowsDayMonthHourAndMinute)
 {
     EXPECT_EQ(TextDiaHoraSpool(QStringLiteral("202605071530"), QStringLiteral("Inmediato")), QStringLiteral("07/05-15:30"));
     EXPECT_EQ(TextDiaHoraSpool(QStringLiteral("000000000000"), QStringLiteral("Inmediato")), QStringLiteral("Inmediato"));
-    EXPECT_EQ(DonaDiaHoraAra(QDateTime(QDate(2026, 12, 31), QTime(9, 5))), QStringLiteral("202612310905"));
+    const std::pair<QDateTime, const char*> moments[] = {
+        {QDateTime(QDate(2026, 12, 31), QTime(9, 5)), "202612310905"},
+        {QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59, 999)), "202712312359"},
+        {QDateTime(QDate(999, 3, 4), QTime(0, 0)), "099903040000"},
+        {QDateTime(), ""},
+    };
+    for (const auto& [moment, text] : moments)
+        EXPECT_EQ(DonaDiaHoraAra(moment), QString::fromLatin1(text)) << text;
 }
 
 TEST(SpoolPageRows, EachOrderColumnHasItsKeyInBothViews)

@@ -1,8 +1,9 @@
 // The SMTP sender's progress window, as the sender shows it after the framework's start-up: the
 // outcome of a send (sent; refused with the account complete; refused without a password), the
-// details behind their button, Enter on OK, a window that cannot be closed while the message goes,
-// the window of a spooled entry closing by itself once sent, and the window an adviser sees when
-// he sends an e-mail from the correspondence window ("Correspondencia" of the main window).
+// bar measuring the message that goes, the details behind their button, Enter on OK, a window
+// that cannot be closed while the message goes, the window of a spooled entry closing by itself
+// once sent, and the window an adviser sees when he sends an e-mail from the correspondence
+// window ("Correspondencia" of the main window).
 
 #include "../../../shell/desktop/tests/OldProgramSteps.h"
 
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QTcpServer>
 #include <QTimer>
 #include <QTest>
@@ -105,6 +107,26 @@ TEST_F(SmtpWindow, ASentMessageSaysSoAndShowsTheExchangeOnRequest)
     EXPECT_EQ(resultat, Texte(1454));
     EXPECT_EQ(servidor.Missatges().size(), 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SmtpWindow, TheBarMeasuresTheMessageAsItGoes)
+{
+    ServidorCorreuProva servidor(ServidorCorreuProva::Smtp, {});
+    qsizetype maxim = -1, valor = -1;
+    ResponModal("TM61SMTPF", [&maxim, &valor](QWidget* parModal) {
+        auto* finestra = static_cast<TM61SMTPF*>(parModal);
+        QuanSMTP(finestra, [finestra] { return finestra->BtnFi->isEnabled(); }, [finestra, &maxim, &valor] {
+            maxim = finestra->BarraProgres->maximum();
+            valor = finestra->BarraProgres->value();
+            QTest::keyClick(finestra, Qt::Key_Return);
+        });
+    });
+    EXPECT_EQ(Envia(servidor.Servidor()), 1);
+    const QList<QByteArray> rebuts = servidor.Missatges();
+    ASSERT_EQ(rebuts.size(), 1);
+    // The whole message as it went is the bar's length, and all of it was handed over.
+    EXPECT_EQ(maxim, rebuts.first().size());
+    EXPECT_EQ(valor, maxim);
 }
 
 TEST_F(SmtpWindow, ARefusedSendTellsWhetherTheAccountWasComplete)
