@@ -7,6 +7,7 @@
 #include "PYVAR.Claus.h"
 #include "PYVAR.h"
 
+#include "DbRowView.h"
 #include "DbTransactionScope.h"
 #include "M61TAULA.h"
 #include "M61VGLOB.h"
@@ -16,14 +17,16 @@
 #include "TRTRAR.Regles.h"
 #include "TemporaryTables.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <unordered_set>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -209,6 +212,9 @@ const QList<tM72Opcio>& PlantillaFila190()
     return plantilla;
 }
 
+// A payee row's values by position, as PlantillaFila190 names them.
+using tValorsFila190 = std::array<QVariant, size_t(kMarcaAdicionals190 + 1)>;
+
 // A statement written with named parameters, run with "?" in their place and the row's values
 // taken by position: the names are resolved once for every row of the return.
 class tSentenciaFila190 {
@@ -232,19 +238,30 @@ public:
             fSQL += u'?';
             i = fi;
         }
+        // A value is moved to its last mark; a mark before takes a copy.
+        for (size_t p = 0; p < fPosicions.size(); ++p)
+            fMou.push_back(std::find(fPosicions.begin() + qsizetype(p) + 1, fPosicions.end(), fPosicions[p]) == fPosicions.end());
     }
-    void Executa(DbConnection& parConnexio, const std::vector<QVariant>& parFila) const
+    // The values in the order of the marks, moved out of the row: it is filled again for the next.
+    QVariantList Parametres(tValorsFila190& parFila) const
     {
         QVariantList valors;
         valors.reserve(qsizetype(fPosicions.size()));
-        for (const int posicio : fPosicions)
-            valors.append(parFila[size_t(posicio)]);
-        parConnexio.ExecSQLPositional(fSQL, valors);
+        for (size_t p = 0; p < fPosicions.size(); ++p) {
+            QVariant& valor = parFila[size_t(fPosicions[p])];
+            if (fMou[p])
+                valors.append(std::move(valor));
+            else
+                valors.append(valor);
+        }
+        return valors;
     }
+    void Executa(DbConnection& parConnexio, const QVariantList& parValors) const { parConnexio.ExecSQLPositional(fSQL, parValors); }
 
 private:
     QString fSQL;
     std::vector<int> fPosicions;
+    std::vector<bool> fMou;
 };
 
 // The fields of REGIS a payee row is made of, found once for the return's lines.
@@ -258,20 +275,52 @@ consteval int CampREGIS190(std::string_view parNom)
     return Posicio190(kCampsFilaREGIS, parNom);
 }
 
+// A field's text as AsString reads it. A text field of the record whose bytes are those of the
+// row before reads as the same text, kept and shared: the rows of a return mostly repeat their
+// key, their province, their marks and their blanks.
+class tTextCamp190 {
+public:
+    explicit tTextCamp190(const TM61Camp& parCamp) : fCamp(parCamp), fPerBytes(!parCamp.IsMemo() && parCamp.DataType() == u'C') {}
+    const QString& Text()
+    {
+        if (fPerBytes) {
+            const QByteArrayView bytes = fCamp.BytesDelRegistre();
+            if (fLlegit && bytes == QByteArrayView(fBytes))
+                return fText;
+            fBytes.assign(bytes.data(), size_t(bytes.size()));
+            fLlegit = true;
+        }
+        fText = fCamp.AsString();
+        return fText;
+    }
+
+private:
+    TM61Camp fCamp;
+    bool fPerBytes;
+    bool fLlegit = false;
+    std::string fBytes;
+    QString fText;
+};
+
 class tCampsREGIS190 {
 public:
     explicit tCampsREGIS190(TM61Taula& parREGIS)
     {
         for (const std::string_view nom : kCampsFilaREGIS)
             fCamps.push_back(parREGIS.FieldByName(QString::fromLatin1(nom.data(), qsizetype(nom.size()))));
+        for (const TM61Camp& camp : fCamps)
+            fTextos.emplace_back(camp);
         for (const auto& parella : kCampsAmbDades190)
             fAmbDades.push_back(parREGIS.FieldByName(QString::fromLatin1(parella[1])));
     }
     const TM61Camp& operator[](int parCamp) const { return fCamps[size_t(parCamp)]; }
+    // The field's text on the current line, valid until the next is read.
+    const QString& Text(int parCamp) { return fTextos[size_t(parCamp)].Text(); }
     const TM61Camp& AmbDades(size_t parParella) const { return fAmbDades[parParella]; }
 
 private:
     std::vector<TM61Camp> fCamps, fAmbDades;
+    std::vector<tTextCamp190> fTextos;
 };
 
 // The key columns of a payee row, as its values hold them.
@@ -281,42 +330,51 @@ struct tClauFila190 {
     qint64 Exercici = 0;
 };
 
-// The columns of one line of REGIS by position (PlantillaFila190 names them), whether it carries
-// the personal data, and its key.
-struct tFilaPerceptor190 {
-    std::vector<QVariant> Valors;
-    bool Adicionals = false;
-    tClauFila190 Clau;
-};
-
-tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDeclaracio190& parDeclaracio)
+// The current line's key; false for a line without the payee's NIF.
+bool LlegeixClau190(tCampsREGIS190& c, tClauFila190& parClau)
 {
-    const auto text = [&c](int parCamp) { return c[parCamp].AsString(); };
+    parClau.NIF = m61::TreuEspais(c.Text(CampREGIS190("L_NIFTRA")));
+    if (parClau.NIF.isEmpty())
+        return false;
+    parClau.Clau = m61::TreuEspais(c.Text(CampREGIS190("L_CLVPERC")));
+    parClau.Subclau = m61::TexteAEnter(c.Text(CampREGIS190("L_SUBCLAVE")));
+    parClau.Exercici = EnterCamp190(c[CampREGIS190("L_ANODEVEN")]);
+    return true;
+}
+
+// Whether a line of that key carries the payee's personal data.
+bool AmbDadesAdicionals190(const tClauFila190& parClau)
+{
+    const QString& clau = parClau.Clau;
+    return clau.startsWith(u'A') || clau.startsWith(u'C') || (clau == QLatin1String("B") && (parClau.Subclau == 1 || parClau.Subclau == 3));
+}
+
+// The current line's values, its key read by LlegeixClau190, into every position of the row.
+void OmpleParametresPerceptor(tCampsREGIS190& c, const tDeclaracio190& parDeclaracio, const tClauFila190& parClau,
+                              tValorsFila190& valors)
+{
+    static const QVariant kPeriode(QStringLiteral("AN")), kSi(QStringLiteral("S")), kNo(QStringLiteral("N"));
+    const auto text = [&c](int parCamp) -> const QString& { return c.Text(parCamp); };
     const auto import = [&c](int parCamp) { return ImportCamp190(c[parCamp]); };
     const auto enter = [&c](int parCamp) { return EnterCamp190(c[parCamp]); };
-    const QString clau = m61::TreuEspais(text(CampREGIS190("L_CLVPERC")));
-    const int subclau = m61::TexteAEnter(text(CampREGIS190("L_SUBCLAVE")));
-    const bool adicionals = clau.startsWith(u'A') || clau.startsWith(u'C') || (clau == QLatin1String("B") && (subclau == 1 || subclau == 3));
+    const QString& clau = parClau.Clau;
+    const int subclau = parClau.Subclau;
+    const bool adicionals = AmbDadesAdicionals190(parClau);
     const bool incapacitat = clau == QLatin1String("A") || (clau == QLatin1String("B") && subclau == 1);
     const bool despeses = adicionals || (clau == QLatin1String("E") && (subclau == 1 || subclau == 2));
-    const QString provincia = text(CampREGIS190("L_CODPOS"));
-    tFilaPerceptor190 fila;
-    fila.Adicionals = adicionals;
-    fila.Clau = {m61::TreuEspais(text(CampREGIS190("L_NIFTRA"))), clau, subclau, enter(CampREGIS190("L_ANODEVEN"))};
-    std::vector<QVariant>& valors = fila.Valors;
-    valors.resize(size_t(kMarcaAdicionals190 + 1));
+    const QString& provincia = text(CampREGIS190("L_CODPOS"));
     const auto posa = [&valors](int parPosicio, QVariant parValor) { valors[size_t(parPosicio)] = std::move(parValor); };
     posa(Valor190("R_EMPRESA"), parDeclaracio.Empresa);
-    posa(Valor190("R_PERIODO"), "AN");
+    posa(Valor190("R_PERIODO"), kPeriode);
     posa(Valor190("R_NUM_DEC"), parDeclaracio.NumDec);
-    posa(Valor190("R_NIF_DEC"), fila.Clau.NIF);
+    posa(Valor190("R_NIF_DEC"), parClau.NIF);
     posa(Valor190("R_CLAVE"), clau);
     posa(Valor190("R_SUBCLAVE"), subclau);
-    posa(Valor190("R_EJER_DEV"), fila.Clau.Exercici);
+    posa(Valor190("R_EJER_DEV"), parClau.Exercici);
     posa(Valor190("R_NIF_REP"), text(CampREGIS190("L_NIFREP")));
     posa(Valor190("R_NOMBRE"), text(CampREGIS190("L_DESCTRA")));
     posa(Valor190("R_PROVIN"), m61::TexteAEnter(provincia));
-    posa(Valor190("R_CEU_MEL"), provincia == QLatin1String("51") || provincia == QLatin1String("52") ? "S" : "N");
+    posa(Valor190("R_CEU_MEL"), provincia == QLatin1String("51") || provincia == QLatin1String("52") ? kSi : kNo);
     posa(Valor190("R_PER_DIN"), import(CampREGIS190("L_IMP_DIN")).toVariant());
     posa(Valor190("R_RET_PRAC"), import(CampREGIS190("L_RET_DIN")).toVariant());
     posa(Valor190("R_PER_ESP"), import(CampREGIS190("L_IMP_ESP")).toVariant());
@@ -332,8 +390,8 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
     posa(Valor190("R_NIF_CONY"), adicionals ? text(CampREGIS190("L_NIFCON")) : QString());
     posa(Valor190("R_MINUSV"), adicionals ? NumeroLletra(text(CampREGIS190("L_MINUSV"))) : 0);
     posa(Valor190("R_REL_LAB"), adicionals ? NumeroLletra(text(CampREGIS190("L_RELACION"))) : 0);
-    posa(Valor190("R_MOVILI"), adicionals && text(CampREGIS190("L_MOV_GEO")) == QLatin1String("1") ? "S" : "N");
-    posa(Valor190("R_PRESVIV"), adicionals && text(CampREGIS190("L_PRESVIV")) == QLatin1String("1") ? "S" : "N");
+    posa(Valor190("R_MOVILI"), adicionals && text(CampREGIS190("L_MOV_GEO")) == QLatin1String("1") ? kSi : kNo);
+    posa(Valor190("R_PRESVIV"), adicionals && text(CampREGIS190("L_PRESVIV")) == QLatin1String("1") ? kSi : kNo);
     posa(Valor190("R_PEN_COM"), (adicionals ? import(CampREGIS190("L_PENCOMP")) : Money()).toVariant());
     posa(Valor190("R_ANU_ALI"), (adicionals ? import(CampREGIS190("L_ANUHIJO")) : Money()).toVariant());
     posa(Valor190("R_HRES"), adicionals ? enter(CampREGIS190("L_TOTHIJOS")) - enter(CampREGIS190("L_HM3")) : 0);
@@ -342,114 +400,162 @@ tFilaPerceptor190 OmpleParametresPerceptor(const tCampsREGIS190& c, const tDecla
         posa(kPrimerAmbDades190 + int(i), adicionals ? EnterCamp190(c.AmbDades(i)) : 0);
     posa(kMarcaAdicionals190, adicionals ? 1 : 0);
     Q_ASSERT(size_t(PlantillaFila190().size()) == valors.size());
-    return fila;
 }
 
 // The row's values with their names, as a statement of named parameters takes them.
-tM72Opcions ValorsAmbNoms190(const tFilaPerceptor190& parFila)
+tM72Opcions ValorsAmbNoms190(const tValorsFila190& parFila)
 {
     const QList<tM72Opcio>& noms = PlantillaFila190();
     tM72Opcions valors;
     valors.fOpcions.reserve(noms.size());
     for (qsizetype i = 0; i < noms.size(); ++i)
-        valors.fOpcions.append({noms.at(i).Clau, parFila.Valors[size_t(i)]});
+        valors.fOpcions.append({noms.at(i).Clau, parFila[size_t(i)]});
     return valors;
 }
 
-// A number's decimal text; with parAmplada, as OmpleEsquerra pads it with blanks on the left or
-// cuts it to its first parAmplada characters.
-void AfegeixNumero190(QString& parText, qint64 parNumero, int parAmplada = -1)
+// A number's decimal text.
+void AfegeixNumero190(QString& parText, qint64 parNumero)
 {
     std::array<char, 24> xifres;
     const auto [fi, error] = std::to_chars(xifres.data(), xifres.data() + xifres.size(), parNumero);
     Q_ASSERT(error == std::errc());
-    qsizetype llargada = fi - xifres.data();
-    if (parAmplada >= 0 && llargada < parAmplada)
-        parText.append(QString(parAmplada - llargada, u' '));
-    if (parAmplada >= 0)
-        llargada = std::min<qsizetype>(llargada, parAmplada);
-    parText.append(QLatin1StringView(xifres.data(), llargada));
-}
-
-// The text telling the rows of one import apart: the NIF, the key, the subkey padded to 2 and the
-// year to 4, each after a separator.
-QString ClauPerceptor190(const tClauFila190& parClau)
-{
-    const QChar separador(2);
-    QString clau;
-    clau.reserve(parClau.NIF.size() + parClau.Clau.size() + 9);
-    clau.append(parClau.NIF).append(separador).append(parClau.Clau).append(separador);
-    AfegeixNumero190(clau, parClau.Subclau, 2);
-    clau.append(separador);
-    AfegeixNumero190(clau, parClau.Exercici, 4);
-    return clau;
+    parText.append(QLatin1StringView(xifres.data(), fi - xifres.data()));
 }
 
 // The payee rows a return already has, by key, so that a row of the old data asks the database
 // only when a key that is not the same could still be equal to it there: a collation may take
-// capitals or accents for the same letter, and blanks at the end count for nothing.
+// capitals or accents for the same letter, and blanks at the end count for nothing. The keys of
+// the import's own rows are kept with them: a key's marks are found once for a row.
 class tClausExistents190 {
 public:
+    // A key as it is compared: its text (the NIF and the key without their trailing blanks, the
+    // subkey and the year, each after a separator), whether it is plain ASCII, and whether it
+    // is its own capitals too.
+    struct tClau {
+        QString Text;
+        bool Ascii = false;
+        bool Majuscules = false;
+    };
+    enum class tDesti { Actualitza, Insereix, Pregunta };
+
     void Llegeix(DbConnection& parConnexio, const tDeclaracio190& parDeclaracio)
     {
-        const auto files = parConnexio.Open(QStringLiteral("SELECT R_NIF_DEC, R_CLAVE, R_SUBCLAVE, R_EJER_DEV FROM TX190A WHERE "
-                                                           "(R_EMPRESA=:e) AND (R_PERIODO='AN') AND (R_NUM_DEC=:n)"),
-                                            DbParams({{"e", parDeclaracio.Empresa}, {"n", parDeclaracio.NumDec}}));
+        const auto consulta = parConnexio.Open(QStringLiteral("SELECT R_NIF_DEC, R_CLAVE, R_SUBCLAVE, R_EJER_DEV FROM TX190A WHERE "
+                                                              "(R_EMPRESA=:e) AND (R_PERIODO='AN') AND (R_NUM_DEC=:n)"),
+                                               DbParams({{"e", parDeclaracio.Empresa}, {"n", parDeclaracio.NumDec}}));
+        const std::unique_ptr<DbRowView> files = DbRowView::Of(*consulta);
         while (files->Next()) {
             // A row with an empty key column matches no comparison.
-            if (files->Value(0).isNull() || files->Value(1).isNull() || files->Value(2).isNull() || files->Value(3).isNull())
+            if (files->IsNull(0) || files->IsNull(1) || files->IsNull(2) || files->IsNull(3))
                 continue;
-            const QString clau = Clau(files->Value(0).toString(), files->Value(1).toString(), files->Value(2).toLongLong(),
-                                      files->Value(3).toLongLong());
-            fExactes.insert(clau);
-            Afegeix(clau);
+            QString text;
+            AfegeixColumna(text, *files, 0);
+            text.append(kSeparador);
+            AfegeixColumna(text, *files, 1);
+            text.append(kSeparador);
+            const tClau clau = Completa(std::move(text), EnterColumna(*files, 2), EnterColumna(*files, 3));
+            quint8& marques = fClaus[clau.Text];
+            marques |= kExacta;
+            if (clau.Majuscules)
+                marques |= kPlegada;
+            else
+                Afegeix(clau);
         }
     }
-    // The key a row is compared by.
-    static QString Clau(const tClauFila190& parClau) { return Clau(parClau.NIF, parClau.Clau, parClau.Subclau, parClau.Exercici); }
-    // 1 when a row of that key is there, 0 when none can be, -1 when the database must say.
-    int Hi(const QString& parClau) const
+    // The key a row is compared by, which tells the import's rows apart too: REGIS's subkey of
+    // two characters and year of four digits are told apart the same without their padding.
+    static tClau Clau(const tClauFila190& parClau)
     {
-        if (fNoAscii || !EsAscii(parClau))
-            return -1;
-        if (fExactes.contains(parClau))
-            return 1;
-        return fPlegades.contains(parClau.toUpper()) ? -1 : 0;
+        QString text;
+        text.reserve(parClau.NIF.size() + parClau.Clau.size() + 48);
+        text.append(SenseBlancsFinals(parClau.NIF)).append(kSeparador).append(SenseBlancsFinals(parClau.Clau)).append(kSeparador);
+        return Completa(std::move(text), parClau.Subclau, parClau.Exercici);
+    }
+    // Where the import's row of that key goes: an update when a row of the import had the key
+    // before or a stored row has it; an insert when none can be there (later keys equal to it
+    // only under a collation then ask the database); else the database must say (Afegeix when
+    // it says none).
+    tDesti Desti(const tClau& parClau)
+    {
+        quint8& marques = fClaus[parClau.Text];
+        if (marques & kEscrita)
+            return tDesti::Actualitza;
+        marques |= kEscrita;
+        if (fNoAscii || !parClau.Ascii)
+            return tDesti::Pregunta;
+        if (marques & kExacta)
+            return tDesti::Actualitza;
+        if (parClau.Majuscules) {
+            if (marques & kPlegada)
+                return tDesti::Pregunta;
+            marques |= kPlegada;
+            return tDesti::Insereix;
+        }
+        if (fClaus.value(parClau.Text.toUpper()) & kPlegada)
+            return tDesti::Pregunta;
+        Afegeix(parClau);
+        return tDesti::Insereix;
     }
     // A row about to be inserted: later keys equal to it only under a collation ask the database.
-    void Afegeix(const QString& parClau)
+    void Afegeix(const tClau& parClau)
     {
-        fNoAscii = fNoAscii || !EsAscii(parClau);
-        fPlegades.insert(parClau.toUpper());
+        fNoAscii = fNoAscii || !parClau.Ascii;
+        fClaus[parClau.Majuscules ? parClau.Text : parClau.Text.toUpper()] |= kPlegada;
     }
 
 private:
-    static QString Clau(const QString& parNIF, const QString& parClau, qint64 parSubclau, qint64 parExercici)
+    static constexpr QChar kSeparador{2};
+    // A key's marks: a stored row's key, a stored or inserted row's key in capitals, a key of a
+    // row of this import.
+    static constexpr quint8 kExacta = 1, kPlegada = 2, kEscrita = 4;
+
+    // parText: the NIF and the key, each followed by the separator.
+    static tClau Completa(QString parText, qint64 parSubclau, qint64 parExercici)
     {
-        const QChar separador(2);
-        const QString nif = SenseBlancsFinals(parNIF);
-        const QString clau = SenseBlancsFinals(parClau);
-        QString text;
-        text.reserve(nif.size() + clau.size() + 48);
-        text.append(nif).append(separador).append(clau).append(separador);
-        AfegeixNumero190(text, parSubclau);
-        text.append(separador);
-        AfegeixNumero190(text, parExercici);
-        return text;
+        AfegeixNumero190(parText, parSubclau);
+        parText.append(kSeparador);
+        AfegeixNumero190(parText, parExercici);
+        tClau clau;
+        clau.Ascii = std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80; });
+        clau.Majuscules = clau.Ascii && std::none_of(parText.begin(), parText.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+        clau.Text = std::move(parText);
+        return clau;
     }
-    static QString SenseBlancsFinals(QString parText)
+    static QStringView SenseBlancsFinals(QStringView parText)
     {
         while (parText.endsWith(u' '))
             parText.chop(1);
         return parText;
     }
-    static bool EsAscii(const QString& parText)
+    // A text column's value without its trailing blanks, as its text reads.
+    static void AfegeixColumna(QString& parText, const DbRowView& parFiles, int parColumna)
     {
-        return std::all_of(parText.begin(), parText.end(), [](QChar c) { return c.unicode() < 0x80; });
+        const std::optional<QByteArrayView> utf8 = parFiles.Utf8(parColumna);
+        if (!utf8) {
+            parText.append(SenseBlancsFinals(parFiles.Value(parColumna).toString()));
+            return;
+        }
+        // A blank is one byte in UTF-8: the bytes lose their trailing blanks before they are decoded.
+        const QByteArrayView bytes = Utf8BytesWithoutTrailingBlanks(*utf8);
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+            parText.append(QLatin1StringView(bytes));
+        else
+            parText.append(QString::fromUtf8(bytes));
+    }
+    static qint64 EnterColumna(const DbRowView& parFiles, int parColumna)
+    {
+        const std::optional<qint64> enter = parFiles.Integer(parColumna);
+        return enter ? *enter : parFiles.Value(parColumna).toLongLong();
     }
 
-    QSet<QString> fExactes, fPlegades;
+    QHash<QString, quint8> fClaus;
     bool fNoAscii = false;
+};
+
+// An update waiting in its batch: which of the two statements and its values for it.
+struct tActualitzacio190 {
+    bool Adicionals = false;
+    QVariantList Valors;
 };
 
 class tEscripturaDeclaracio190 {
@@ -460,8 +566,10 @@ public:
           fInsercio(SentenciaInsercio190()),
           fActualitzacioAmbDades(SentenciaActualitzacio190(true)),
           fActualitzacioSenseDades(SentenciaActualitzacio190(false)),
-          fInsercions([this](const tFilaPerceptor190& parFila) { fInsercio.Executa(fConnexio, parFila.Valors); }),
-          fActualitzacions([this](const tFilaPerceptor190& parFila) { Actualitza(parFila); })
+          fInsercions([this](const QVariantList& parValors) { fInsercio.Executa(fConnexio, parValors); }),
+          fActualitzacions([this](const tActualitzacio190& parFila) {
+              (parFila.Adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades).Executa(fConnexio, parFila.Valors);
+          })
     {
     }
 
@@ -471,28 +579,31 @@ public:
         Buida(parDeclaracio);
         tClausExistents190 existents;
         existents.Llegeix(fConnexio, parDeclaracio);
-        std::unordered_set<QString> escrites;
-        const tCampsREGIS190 camps(parREGIS);
+        tCampsREGIS190 camps(parREGIS);
+        tClauFila190 clau;
+        tValorsFila190 fila;
         for (parREGIS.First(); !parREGIS.Eof(); parREGIS.Next()) {
-            if (m61::TreuEspais(camps[CampREGIS190("L_NIFTRA")].AsString()).isEmpty()) {
+            if (!LlegeixClau190(camps, clau)) {
                 parSenseNIF = true;
                 continue;
             }
-            tFilaPerceptor190 fila = OmpleParametresPerceptor(camps, parDeclaracio);
-            bool nova = false;
-            QString clauExistent;
-            if (const auto [escrita, primera] = escrites.insert(ClauPerceptor190(fila.Clau)); primera) {
-                clauExistent = tClausExistents190::Clau(fila.Clau);
-                const int hi = existents.Hi(clauExistent);
-                nova = hi < 0 ? Compta(fila) == 0 : hi == 0;
+            OmpleParametresPerceptor(camps, parDeclaracio, clau, fila);
+            using tDesti = tClausExistents190::tDesti;
+            const tClausExistents190::tClau clauExistent = tClausExistents190::Clau(clau);
+            tDesti desti = existents.Desti(clauExistent);
+            if (desti == tDesti::Pregunta) {
+                desti = Compta(fila) == 0 ? tDesti::Insereix : tDesti::Actualitza;
+                if (desti == tDesti::Insereix)
+                    existents.Afegeix(clauExistent);
             }
-            if (nova) {
-                existents.Afegeix(clauExistent);
-                if (fInsercions.Afegeix(std::move(fila)))
+            if (desti == tDesti::Insereix) {
+                if (fInsercions.Afegeix(fInsercio.Parametres(fila)))
                     ExecutaLot(false, fInsercions);
-            } else if (fActualitzacions.Afegeix(std::move(fila))) {
-                ExecutaLot(false, fActualitzacions);
+                continue;
             }
+            const bool adicionals = AmbDadesAdicionals190(clau);
+            if (fActualitzacions.Afegeix({adicionals, (adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades).Parametres(fila)}))
+                ExecutaLot(false, fActualitzacions);
         }
         ExecutaLot(true, fInsercions);
         ExecutaLot(true, fActualitzacions);
@@ -511,23 +622,21 @@ private:
         fConnexio.ExecSQL(sentencia, DbParams({{"e", parDeclaracio.Empresa}, {"n", parDeclaracio.NumDec}}));
     }
 
-    qint64 Compta(const tFilaPerceptor190& parFila)
+    qint64 Compta(const tValorsFila190& parFila)
     {
         const auto consulta = fConnexio.Open(QStringLiteral("SELECT COUNT(*) FROM TX190A\n") + kClauFila190.mid(1), ValorsAmbNoms190(parFila));
         return consulta->Next() ? consulta->Value(0).toLongLong() : 0;
     }
 
-    void Actualitza(const tFilaPerceptor190& parFila)
-    {
-        (parFila.Adicionals ? fActualitzacioAmbDades : fActualitzacioSenseDades).Executa(fConnexio, parFila.Valors);
-    }
-
     // Rows inserted earlier in the return must exist before later rows of their key add to them.
-    void ExecutaLot(bool parFinal, tLot190<tFilaPerceptor190>& parLot)
+    template <class tFila>
+    void ExecutaLot(bool parFinal, tLot190<tFila>& parLot)
     {
-        if (&parLot == &fActualitzacions && fInsercions.Comptador() > 0)
-            fInsercions.Executa();
-        if (parLot.Comptador() >= tLot190<tFilaPerceptor190>::kMida || (parFinal && parLot.Comptador() > 0))
+        if constexpr (std::is_same_v<tFila, tActualitzacio190>) {
+            if (fInsercions.Comptador() > 0)
+                fInsercions.Executa();
+        }
+        if (parLot.Comptador() >= tLot190<tFila>::kMida || (parFinal && parLot.Comptador() > 0))
             parLot.Executa();
     }
 
@@ -565,8 +674,10 @@ private:
     DbConnection& fConnexio;
     int fExercici;
     tSentenciaFila190 fInsercio, fActualitzacioAmbDades, fActualitzacioSenseDades;
-    tLot190<tFilaPerceptor190> fInsercions, fActualitzacions;
+    tLot190<QVariantList> fInsercions;
+    tLot190<tActualitzacio190> fActualitzacions;
 };
+
 
 // The return's lines computed from the old data, written in one transaction.
 void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, const tDeclaracio190& parDeclaracio,
