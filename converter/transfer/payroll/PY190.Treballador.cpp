@@ -168,19 +168,19 @@ tImportsDiners CalculaIncapacitatTemporal190(const tFont190& parFont, const tTau
     return imports;
 }
 
-Money CotitzacionsRegistre(const tFont190& parFont, const tTaulesTreballador190& t)
+Money CotitzacionsRegistre(const tFont190& parFont, const tCampsFont190& c, const tTaulesTreballador190& t)
 {
     Money cotitzacions;
     // Read from the fields' bytes, as the row's other amounts: every row asks them.
     if (!parFont.Salaris) {
-        for (const QString& camp : parFont.Cotitzacions)
-            cotitzacions += ImportCamp190(t.Origen.FieldByName(camp));
+        for (const TM61Camp& camp : c.Cotitzacions)
+            cotitzacions += ImportCamp190(camp);
         return cotitzacions;
     }
-    cotitzacions = ImportCamp190(t.Origen.FieldByName(parFont.RETCC_M));
+    cotitzacions = ImportCamp190(c.Cotitzacions.front());
     // A salary without its own contribution takes the worker's share of the settlements of its
     // period, unless it was entered by hand.
-    if (cotitzacions.isZero() && TextCampPY(t.Origen, parFont.MANUAL) != QLatin1String("*") && t.PYLCS)
+    if (cotitzacions.isZero() && !EsText190(*c.MANUAL, QLatin1StringView("*")) && t.PYLCS)
         cotitzacions = SumaQuotesTreballador(t.PYTRA, *t.PYLCS, t.Origen.FieldByName(parFont.Periode).AsString(), 0,
                                              QString(), {998});
     return cotitzacions;
@@ -454,6 +454,13 @@ tCampsFont190::tCampsFont190(const tFont190& parFont, TM61Taula& parOrigen)
          parOrigen.FieldByName(parFont.P_ENFEIM), parOrigen.FieldByName(parFont.P_ACC_IM),
          parOrigen.FieldByName(parFont.P_ACCAIM), parOrigen.FieldByName(parFont.P_ACCEIM)}
 {
+    if (parFont.Salaris) {
+        Cotitzacions.push_back(parOrigen.FieldByName(parFont.RETCC_M));
+        MANUAL = parOrigen.FieldByName(parFont.MANUAL);
+    } else {
+        for (const QString& camp : parFont.Cotitzacions)
+            Cotitzacions.push_back(parOrigen.FieldByName(camp));
+    }
     QByteArray zeros;
     for (size_t i = 0; i < IT.size(); ++i) {
         if (IT[i].IsMemo() || IT[i].DataType() != u'N'
@@ -480,24 +487,26 @@ bool tCampsFont190::AmbIT() const
     return std::any_of(IT.begin(), IT.end(), [](const TM61Camp& parCamp) { return !ImportCamp190(parCamp).isZero(); });
 }
 
-tCampsTaula190::tCamp& tCampsTaula190::Camp(const void* parClau, const char* parLatin1, const QString* parNom)
+tCampsTaula190::tCamp& tCampsTaula190::BuscaCamp(const void* parClau, const char* parLatin1, const QString* parNom)
 {
-    // The lines ask their fields in the same order each time: the one after the last asked is
-    // tried first.
-    if (fSeguent < fCamps.size() && fCamps[fSeguent].Clau == parClau)
-        return fCamps[fSeguent++];
+    // A new line or row starts again from the first field asked.
+    if (!fCamps.empty() && fCamps.front()->Clau == parClau) {
+        fSeguent = 1;
+        return *fCamps.front();
+    }
     auto posicio = fPosicions.find(parClau);
     if (posicio == fPosicions.end()) {
         // The name is made only when the field is first met.
         const QString nom = parNom ? *parNom : QString::fromLatin1(parLatin1);
         const TM61Camp trobat = fTaula.FieldByName(nom);
         const bool memo = trobat.IsMemo();
-        fCamps.push_back(tCamp{trobat, trobat.Decimals(), parClau, fTaula.DonaCampMotor(nom), qsizetype(trobat.Size()),
-                               !memo && trobat.DataType() == u'C', !memo && trobat.DataType() == u'N'});
+        fCamps.push_back(std::make_unique<tCamp>(tCamp{trobat, trobat.Decimals(), parClau, fTaula.DonaCampMotor(nom),
+                                                       qsizetype(trobat.Size()), !memo && trobat.DataType() == u'C',
+                                                       !memo && trobat.DataType() == u'N'}));
         posicio = fPosicions.emplace(parClau, fCamps.size() - 1).first;
     }
     fSeguent = posicio->second + 1;
-    return fCamps[posicio->second];
+    return *fCamps[posicio->second];
 }
 
 TM61Camp& tCampsTaula190::operator()(const char* parNom)
@@ -708,14 +717,19 @@ QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM
     return curt ? QStringLiteral("2") : QStringLiteral("1");
 }
 
-bool EsMarcaS190(const TM61Camp& parCamp)
+bool EsText190(const TM61Camp& parCamp, QLatin1StringView parText)
 {
     if (parCamp.IsMemo() || parCamp.DataType() != u'C')
-        return parCamp.AsString() == QLatin1String("S");
+        return parCamp.AsString() == parText;
     QByteArrayView bytes = parCamp.BytesDelRegistre();
     while (!bytes.isEmpty() && bytes.endsWith(' '))
         bytes.chop(1);
-    return bytes == "S";
+    return bytes == QByteArrayView(parText.data(), parText.size());
+}
+
+bool EsMarcaS190(const TM61Camp& parCamp)
+{
+    return EsText190(parCamp, QLatin1StringView("S"));
 }
 
 bool EsTextSenseBlancs190(const TM61Camp& parCamp, QLatin1StringView parText)
@@ -734,6 +748,16 @@ bool EsTextSenseBlancs190(const TM61Camp& parCamp, QLatin1StringView parText)
     return bytes == QByteArrayView(parText.data(), parText.size());
 }
 
+bool TeLletra190(const TM61Camp& parCamp, char parLletra)
+{
+    if (parCamp.IsMemo() || parCamp.DataType() != u'C')
+        return parCamp.AsString().contains(QLatin1Char(parLletra));
+    const QByteArrayView bytes = parCamp.BytesDelRegistre();
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0x80; }))
+        return parCamp.AsString().contains(QLatin1Char(parLletra));
+    return bytes.contains(parLletra);
+}
+
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA)
 {
     if (!BuscaConveniColectiu(parPYCON, parPYTRA))
@@ -749,18 +773,18 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
 {
     TM61Taula& fila = t.Origen;
     const tClau190 clau = parAcumulador.ClauTreballador(t.PYINI, t.PYTRA);
-    const QString periode = m61::TreuEspais(c.Periode.AsString());
     // Read for every row: an amount that cannot be read raises whatever the key.
     const bool ambIT = c.AmbIT();
     tImportsDiners diners;
-    if (clau.Clau == QLatin1String("A") && !periode.contains(u'A') && ambIT) {
+    const bool incapacitat = clau.Clau == QLatin1String("A") && !TeLletra190(c.Periode, 'A') && ambIT;
+    if (incapacitat) {
         diners = CalculaIncapacitatTemporal190(parFont, t);
     } else {
         diners.Diners = ImportCamp190(c.BREN_PDI);
         diners.RetencioDiners = ImportCamp190(c.RREN_PDI);
     }
     // Arrears go to the previous year only where the company declares them by year of accrual.
-    const bool atrasos = periode == QLatin1String("AA")
+    const bool atrasos = EsTextSenseBlancs190(c.Periode, QLatin1StringView("AA"))
                          && m61::TreuEspais(TextCampPY(t.PYEMP, QStringLiteral("E_CALC_AT"))) == QLatin1String("D");
     const int exercici = atrasos ? AcumuladorTreballador190::kAtrasos : AcumuladorTreballador190::kActual;
     tBloc190& bloc = parAcumulador.Bloc(exercici, DonaTipusRelacio190(parFont, c.CT_INF_1, t.PYTRA, fila) == QLatin1String("2"));
@@ -773,10 +797,12 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
     bloc.IngresEspecie += especie;
     if (!especie.isZero() && !ConveniTeConcepteEspecie(t.PYCON, t.PYTRA))
         bloc.IngresRepercutit += especie;
-    bloc.Cotitzacions += CotitzacionsRegistre(parFont, t);
+    bloc.Cotitzacions += CotitzacionsRegistre(parFont, c, t);
     const qint64 mes = EnterCamp190(c.MES_IRPF);
+    // The month's withholding is the field's, which the row's money withholding is unless the
+    // benefits came out of it.
     if (mes >= 1 && mes <= 12)
-        bloc.RetencionsMes[size_t(mes - 1)] += ImportCamp190(c.RREN_PDI) + especie;
+        bloc.RetencionsMes[size_t(mes - 1)] += (incapacitat ? ImportCamp190(c.RREN_PDI) : diners.RetencioDiners) + especie;
     if (!atrasos && !parAcumulador.Pendent.isZero()) {
         bloc.Cotitzacions += parAcumulador.Pendent;
         parAcumulador.Pendent = Money();
@@ -788,7 +814,7 @@ void AcumulaRegistreTreballador190(const tFont190& parFont, const tCampsFont190&
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kSeverance) += parts.Acomiadament;
         parAcumulador.Exempt(exercici, AcumuladorTreballador190::kClasseP) += parts.ClasseP;
     }
-    const m61::TDateTime baixa = DataCampPY(t.PYTRA, QStringLiteral("T_F_BAJA"));
+    const m61::TDateTime baixa = m61::DataADies(t.CampsPYTRA("T_F_BAJA").AsDate());
     if (baixa == 0 || baixa > parAcumulador.BaixaTreballador) {
         parAcumulador.RegistreTreballador = DonaRecNo(t.PYTRA);
         parAcumulador.BaixaTreballador = baixa;

@@ -15,8 +15,10 @@
 #include <QStringList>
 
 #include <array>
-#include <deque>
+#include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 
 // The field names of one kind of work-table row.
@@ -52,6 +54,10 @@ struct tCampsFont190 {
     TM61Camp NIFEMP, NIFTRA, CT_INF_1, ADMINIST, NUMERO, NUMVAR, Periode;
     TM61Camp BREN_PDI, RREN_PDI, BREN_PES, RREN_PES, BEXENTA, MES_IRPF;
     std::array<TM61Camp, 6> IT;  // P_ENF_IM, P_ENFAIM, P_ENFEIM, P_ACC_IM, P_ACCAIM, P_ACCEIM
+    // The row's own contributions: the accumulation's fields, or the salary's one; and the
+    // salary's mark of one entered by hand.
+    std::vector<TM61Camp> Cotitzacions;
+    std::optional<TM61Camp> MANUAL;
     // Whether some field of IT holds an amount other than zero.
     bool AmbIT() const;
 
@@ -92,11 +98,18 @@ private:
         bool Text, Numero;
     };
     void PosaBytes(tCamp& parCamp, QByteArrayView parValor);
-    // parLatin1 names the field unless parNom does.
-    tCamp& Camp(const void* parClau, const char* parLatin1, const QString* parNom);
+    // parLatin1 names the field unless parNom does. The lines ask their fields in the same
+    // order each time: the one after the last asked is tried first.
+    tCamp& Camp(const void* parClau, const char* parLatin1, const QString* parNom)
+    {
+        if (fSeguent < fCamps.size() && fCamps[fSeguent]->Clau == parClau)
+            return *fCamps[fSeguent++];
+        return BuscaCamp(parClau, parLatin1, parNom);
+    }
+    tCamp& BuscaCamp(const void* parClau, const char* parLatin1, const QString* parNom);
     TM61Taula& fTaula;
-    // In the order first asked; a deque keeps the fields where they are as it grows.
-    std::deque<tCamp> fCamps;
+    // In the order first asked, each where it was made as the list grows.
+    std::vector<std::unique_ptr<tCamp>> fCamps;
     std::unordered_map<const void*, size_t> fPosicions;
     size_t fSeguent = 0;
 };
@@ -170,12 +183,17 @@ bool EsContracteCurtSenseContinuitat(const tFont190& parFont, TM61Taula& parPYTR
 // "2" for a short contract without continuity, else "1"; parCurt: the work table's short-contract
 // field, found once (every row asks it).
 QString DonaTipusRelacio190(const tFont190& parFont, const TM61Camp& parCurt, TM61Taula& parPYTRA, TM61Taula& parOrigen);
-// Whether the field reads as "S", told from its bytes when it is a text of the record (without
-// their trailing blanks, the letter alone: plain ASCII reads the same in every code page).
+// Whether the field reads as parText (plain ASCII), told from its bytes when it is a text of
+// the record (without their trailing blanks: plain ASCII reads the same in every code page).
+bool EsText190(const TM61Camp& parCamp, QLatin1StringView parText);
+// Whether the field reads as "S".
 bool EsMarcaS190(const TM61Camp& parCamp);
 // Whether the field's text without the blanks around it is parText (plain ASCII), told from its
 // bytes when they are plain ASCII text of the record, else from the field's text.
 bool EsTextSenseBlancs190(const TM61Camp& parCamp, QLatin1StringView parText);
+// Whether the field's text holds the letter (plain ASCII), told from its bytes when they are
+// plain ASCII text of the record, else from the field's text.
+bool TeLletra190(const TM61Camp& parCamp, char parLletra);
 // Whether any concept of the worker's agreement is of class "E" (in kind).
 bool ConveniTeConcepteEspecie(TM61Taula& parPYCON, TM61Taula& parPYTRA);
 
