@@ -112,7 +112,8 @@ tFilaAntiga Mensual190(const char* parPrefix, int parNumero, int parEmpresa, con
 
 // File code 01 (2018, salaries): company 1 with workers of Ceuta and Melilla, one without NIF, one
 // whose return row keeps relation 1, and a perceptor; company 2 with a payee the database refuses;
-// company 3 with 100 workers. 02 (2017, accumulations): one worker. 03: 2017 data for a 2018 company.
+// company 3 with 100 workers, one of them also a perceptor under the same key. 02 (2017,
+// accumulations): one worker. 03: 2017 data for a 2018 company.
 void NominesAntigues190()
 {
     InicialitzaMarcAntic({});
@@ -143,9 +144,12 @@ void NominesAntigues190()
                      kDadesNomines190);
         taules.Taula(kSlotPYTRA, treballadors, "01", kDadesNomines190);
         taules.Taula(kSlotPYSAL, salaris, "01", kDadesNomines190);
+        // The second perceptor shares the NIF and key of a worker of company 3: one payee row of both.
         taules.Taula(kSlotPYPER,
                      {{{"P_NUMERO", "1"}, {"P_NUMEMP", "1"}, {"P_NIF", "44444444A"}, {"P_CLV_IRPF", "G"}, {"P_SUBCLAVE", "1"},
-                       {"P_BR_PDI5", "100"}, {"P_RR_PDI5", "15"}}},
+                       {"P_BR_PDI5", "100"}, {"P_RR_PDI5", "15"}},
+                      {{"P_NUMERO", "2"}, {"P_NUMEMP", "3"}, {"P_NIF", "10000005A"}, {"P_CLV_IRPF", "A"}, {"P_SUBCLAVE", "0"},
+                       {"P_BR_PDI2", "100"}, {"P_RR_PDI2", "15"}}},
                      "01", kDadesNomines190);
         for (const int slot : {kSlotPYLCS, kSlotPYIRP, kSlotPYCON, kSlotPYINT})
             taules.Taula(slot, {}, "01", kDadesNomines190);
@@ -234,7 +238,8 @@ void ComprovaDeclaracions190(const tMotorImportacio& parMotor)
         EXPECT_EQ(terceres.size(), capitalsIguals ? 100 : 101);
         EXPECT_EQ(terceres.value(0), capitalsIguals ? "10000000a A 0 0 10 1 0 N 1" : "10000000A A 0 0 10 1 0 N 1");
         EXPECT_EQ(terceres.contains("10000000a A 0 0 0 0 0 N 2"), !capitalsIguals);
-        EXPECT_EQ(Totals190(*connexio, 3), "100 1000 100 ADMIN");
+        EXPECT_TRUE(terceres.contains("10000005A A 0 0 110 16 0 N 1")) << terceres.join(u'|').toStdString();
+        EXPECT_EQ(Totals190(*connexio, 3), "100 1100 115 ADMIN");
         EXPECT_EQ(Totals190(*connexio, 4), "7 0 0");
         EXPECT_EQ(Totals190(*connexio, 5), "6 0 0");
     }
