@@ -1,0 +1,115 @@
+// The old SMTP sender's messages as they are written: their quoted-printable texts (encoded once
+// for the messages of a mailing) byte for byte as GMime encodes the same texts read from disk, and
+// each multipart's boundary of its own.
+
+#include "M61SMTP.Regles.h"
+#include "OutgoingMessage.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A message with its Date header and its boundaries (random) set to fixed values.
+QByteArray SenseDataNiSeparadors(const QByteArray& parMissatge)
+{
+    QByteArray text = "\r\n" + parMissatge;
+    const qsizetype data = text.indexOf("\r\nDate: ");
+    if (data >= 0)
+        text.remove(data, text.indexOf("\r\n", data + 2) - data);
+    int n = 0;
+    for (qsizetype at = text.indexOf("boundary=\""); at >= 0; at = text.indexOf("boundary=\"", at + 1)) {
+        const qsizetype inici = at + 10;
+        const QByteArray separador = text.mid(inici, text.indexOf('"', inici) - inici);
+        text.replace(separador, "SEPARADOR-" + QByteArray::number(n++));
+    }
+    return text;
+}
+
+QByteArray LiniesLF(QByteArray parText)
+{
+    return parText.replace("\r\n", "\n").replace('\r', '\n');
+}
+
+// The message's text parts under a file name; from disk, their texts read from files.
+QByteArray Escrit(tM72MissatgeSortint parMissatge, const QTemporaryDir* parCarpetaFitxers)
+{
+    int n = 0;
+    for (tM72PartCorreu& part : parMissatge.Parts) {
+        part.NomFitxer = QStringLiteral("texto%1.txt").arg(n++);
+        if (!parCarpetaFitxers)
+            continue;
+        part.Fitxer = parCarpetaFitxers->filePath(part.NomFitxer);
+        QFile fitxer(part.Fitxer);
+        EXPECT_TRUE(fitxer.open(QIODevice::WriteOnly));
+        fitxer.write(LiniesLF(part.Dades));
+        part.Dades.clear();
+    }
+    QByteArray bytes;
+    EscriuMissatgeSortint(parMissatge, bytes);
+    return bytes;
+}
+
+struct CasText {
+    const char* Nom;
+    QString Cos;
+};
+
+TEST(SmtpMessage, TheTextsAreQuotedPrintableAsGMimeEncodesThemFromDisk)
+{
+    const CasText casos[] = {
+        {"accents, the euro, equals signs and blanks at a line's end",
+         QStringLiteral("<p>Año 2026: 1.000 € = mil euros.  </p>\r\n<p>\tTabulado\t</p>\r<p>fin</p>")},
+        {"a line of 600 without blanks", QString(600, u'x')},
+        {"a dot alone and From at a line's start", QStringLiteral("<p>hola</p>\n.\nFrom aqui\n")},
+        {"a large body (encoded over 4 KB)", QString(3000, QChar(0xF1))},
+        {"a blank body", QStringLiteral(" ")},
+    };
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    tM61DadesCorreuSMTP dades;
+    dades.De = QStringLiteral("asesoria@taxora.es");
+    dades.Destinataris = QStringLiteral("cliente@acme.es");
+    for (int volta = 0; volta < 2; ++volta)
+        for (const CasText& cas : casos) {
+            dades.Cos = cas.Cos;
+            const tM72MissatgeSortint missatge =
+                ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu;
+            const QByteArray deDisc = SenseDataNiSeparadors(Escrit(missatge, &carpeta));
+            for (int vegada = 0; vegada < 2; ++vegada) {
+                const QByteArray deMemoria = SenseDataNiSeparadors(Escrit(missatge, nullptr));
+                EXPECT_EQ(deMemoria, deDisc) << cas.Nom << " round " << volta << ", message " << vegada;
+                EXPECT_EQ(deMemoria.count("Content-Transfer-Encoding: quoted-printable\r\n"), 2) << cas.Nom;
+                EXPECT_FALSE(deMemoria.contains("X-TAXORA-PART")) << cas.Nom;
+            }
+        }
+}
+
+TEST(SmtpMessage, EachMultipartHasABoundaryOfItsOwnAsGMimeMakesThem)
+{
+    tM61DadesCorreuSMTP dades;
+    dades.De = QStringLiteral("asesoria@taxora.es");
+    dades.Destinataris = QStringLiteral("cliente@acme.es");
+    dades.Cos = QStringLiteral("<p>Uno</p>");
+    const tM72MissatgeSortint missatge = ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu;
+    static const QRegularExpression frontera(QStringLiteral("boundary=\"(=-[A-Za-z0-9+/]{20})\""));
+    QSet<QString> fronteres;
+    for (int n = 0; n < 50; ++n) {
+        QByteArray bytes;
+        EscriuMissatgeSortint(missatge, bytes);
+        const QString text = QString::fromLatin1(bytes);
+        const QRegularExpressionMatch trobada = frontera.match(text);
+        ASSERT_TRUE(trobada.hasMatch()) << bytes.left(600).constData();
+        const QByteArray separador = "--" + trobada.captured(1).toLatin1();
+        EXPECT_EQ(bytes.count(separador + "\r\n"), 2);
+        EXPECT_EQ(bytes.count(separador + "--"), 1);
+        fronteres << trobada.captured(1);
+    }
+    EXPECT_EQ(fronteres.size(), 50);
+}
+
+}  // namespace
