@@ -21,6 +21,23 @@ QByteArray Utf8Capcalera(const QString& parValor)
     return ValorCapcalera(parValor).toUtf8();
 }
 
+// A mailing's messages repeat their sender: each kind's last text is parsed once on this thread,
+// its addresses added to every message that names them again.
+InternetAddressList* AdrecesAnalitzades(GMimeAddressType parTipus, const QByteArray& parText)
+{
+    struct Analitzades {
+        QByteArray Text;
+        Ref<InternetAddressList> Llista;
+    };
+    static thread_local Analitzades darreres[GMIME_ADDRESS_TYPE_BCC + 1];
+    Analitzades& darrera = darreres[parTipus];
+    if (!darrera.Llista || darrera.Text != parText) {
+        darrera.Llista.reset(internet_address_list_parse(nullptr, parText.constData()));
+        darrera.Text = darrera.Llista ? parText : QByteArray();
+    }
+    return darrera.Llista.get();
+}
+
 // The mailboxes of a header's text, parsed as addresses, into the message's list of that kind.
 // A group ("Bcc: x@y.es;") is no mailbox: the program writes none, and a line break turned blank
 // would make one out of a header slipped into the value.
@@ -29,10 +46,10 @@ void AfegeixAdreces(GMimeMessage* parMissatge, GMimeAddressType parTipus, const 
     const QByteArray text = Utf8Capcalera(parText).trimmed();
     if (text.isEmpty())
         return;
-    Ref<InternetAddressList> llista(internet_address_list_parse(nullptr, text.constData()));
+    InternetAddressList* llista = AdrecesAnalitzades(parTipus, text);
     InternetAddressList* desti = g_mime_message_get_addresses(parMissatge, parTipus);
-    for (int i = 0; llista && i < internet_address_list_length(llista.get()); ++i) {
-        InternetAddress* adreca = internet_address_list_get_address(llista.get(), i);
+    for (int i = 0; llista && i < internet_address_list_length(llista); ++i) {
+        InternetAddress* adreca = internet_address_list_get_address(llista, i);
         if (INTERNET_ADDRESS_IS_MAILBOX(adreca))
             internet_address_list_add(desti, adreca);
     }

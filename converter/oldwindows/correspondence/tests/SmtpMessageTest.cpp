@@ -112,4 +112,41 @@ TEST(SmtpMessage, EachMultipartHasABoundaryOfItsOwnAsGMimeMakesThem)
     EXPECT_EQ(fronteres.size(), 50);
 }
 
+QByteArray Capcalera(const QByteArray& parMissatge, const QByteArray& parNom)
+{
+    const qsizetype inici = ("\r\n" + parMissatge).indexOf("\r\n" + parNom + ": ");
+    return inici < 0 ? QByteArray() : parMissatge.mid(inici, parMissatge.indexOf("\r\n", inici) - inici);
+}
+
+// A mailing's messages repeat their sender: each message still names its own sender and
+// recipients, when the sender changes and comes back and when the same sender writes again.
+TEST(SmtpMessage, EachMessageNamesItsOwnSenderAndRecipients)
+{
+    struct CasRemitent {
+        QString De;
+        QString Per;
+        QByteArray CapcaleraDe;
+        QByteArray CapcaleraPer;
+    };
+    const CasRemitent asesoria{QStringLiteral("Asesoría Pérez <asesoria@taxora.es>"), QStringLiteral("uno@acme.es"),
+                               "From: =?iso-8859-1?q?Asesor=EDa_P=E9rez?= <asesoria@taxora.es>", "To: uno@acme.es"};
+    const CasRemitent altre{QStringLiteral("otro@despacho.es"), QStringLiteral("dos@acme.es, tres@acme.es"),
+                            "From: otro@despacho.es", "To: dos@acme.es, tres@acme.es"};
+    const CasRemitent casos[] = {asesoria, asesoria, altre, asesoria};
+    QList<QByteArray> escrits;
+    for (const CasRemitent& cas : casos) {
+        tM61DadesCorreuSMTP dades;
+        dades.De = cas.De;
+        dades.Destinataris = cas.Per;
+        dades.Cos = QStringLiteral("<p>Uno</p>");
+        QByteArray bytes;
+        EscriuMissatgeSortint(ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu, bytes);
+        EXPECT_EQ(Capcalera(bytes, "From"), cas.CapcaleraDe);
+        EXPECT_EQ(Capcalera(bytes, "To"), cas.CapcaleraPer);
+        escrits << SenseDataNiSeparadors(bytes);
+    }
+    EXPECT_EQ(escrits.at(1), escrits.at(0));
+    EXPECT_EQ(escrits.at(3), escrits.at(0));
+}
+
 }  // namespace
