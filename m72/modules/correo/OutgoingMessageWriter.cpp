@@ -182,7 +182,7 @@ struct Marques {
 GMimeObject* Part(const tM72PartCorreu& parPart, Marques& parMarques, QString& parError);
 
 // A multipart's boundary as GMime makes one ("=-" and the base64 of 15 random bytes), from the
-// process's random generator: GMime would open the system's random device for every message.
+// process's random generator: GMime would open the system's random device for every multipart.
 QByteArray Frontera()
 {
     quint32 aleatori[4];
@@ -193,7 +193,8 @@ QByteArray Frontera()
 GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& parParts, Marques& parMarques,
                        QString& parError)
 {
-    GMimeMultipart* grup = g_mime_multipart_new();
+    // Made as g_mime_multipart_new() makes it, but for the boundary that one would draw first.
+    GMimeMultipart* grup = GMIME_MULTIPART(g_object_new(GMIME_TYPE_MULTIPART, nullptr));
     g_mime_object_set_content_type(GMIME_OBJECT(grup), parTipus);
     g_mime_multipart_set_boundary(grup, Frontera().constData());
     for (const tM72PartCorreu& fill : parParts) {
