@@ -4,6 +4,7 @@
 
 #include "M61SMTP.Regles.h"
 #include "OutgoingMessage.h"
+#include "SenseDataNiSeparadors.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,22 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A message with its Date header and its boundaries (random) set to fixed values.
-QByteArray SenseDataNiSeparadors(const QByteArray& parMissatge)
-{
-    QByteArray text = "\r\n" + parMissatge;
-    const qsizetype data = text.indexOf("\r\nDate: ");
-    if (data >= 0)
-        text.remove(data, text.indexOf("\r\n", data + 2) - data);
-    int n = 0;
-    for (qsizetype at = text.indexOf("boundary=\""); at >= 0; at = text.indexOf("boundary=\"", at + 1)) {
-        const qsizetype inici = at + 10;
-        const QByteArray separador = text.mid(inici, text.indexOf('"', inici) - inici);
-        text.replace(separador, "SEPARADOR-" + QByteArray::number(n++));
-    }
-    return text;
-}
 
 QByteArray LiniesLF(QByteArray parText)
 {
