@@ -21,6 +21,23 @@ QByteArray Utf8Capcalera(const QString& parValor)
     return ValorCapcalera(parValor).toUtf8();
 }
 
+// A mailing's messages repeat their sender: each kind's last text is parsed once on this thread,
+// its addresses added to every message that names them again.
+InternetAddressList* AdrecesAnalitzades(GMimeAddressType parTipus, const QByteArray& parText)
+{
+    struct Analitzades {
+        QByteArray Text;
+        Ref<InternetAddressList> Llista;
+    };
+    static thread_local Analitzades darreres[GMIME_ADDRESS_TYPE_BCC + 1];
+    Analitzades& darrera = darreres[parTipus];
+    if (!darrera.Llista || darrera.Text != parText) {
+        darrera.Llista.reset(internet_address_list_parse(nullptr, parText.constData()));
+        darrera.Text = darrera.Llista ? parText : QByteArray();
+    }
+    return darrera.Llista.get();
+}
+
 // The mailboxes of a header's text, parsed as addresses, into the message's list of that kind.
 // A group ("Bcc: x@y.es;") is no mailbox: the program writes none, and a line break turned blank
 // would make one out of a header slipped into the value.
@@ -29,10 +46,10 @@ void AfegeixAdreces(GMimeMessage* parMissatge, GMimeAddressType parTipus, const 
     const QByteArray text = Utf8Capcalera(parText).trimmed();
     if (text.isEmpty())
         return;
-    Ref<InternetAddressList> llista(internet_address_list_parse(nullptr, text.constData()));
+    InternetAddressList* llista = AdrecesAnalitzades(parTipus, text);
     InternetAddressList* desti = g_mime_message_get_addresses(parMissatge, parTipus);
-    for (int i = 0; llista && i < internet_address_list_length(llista.get()); ++i) {
-        InternetAddress* adreca = internet_address_list_get_address(llista.get(), i);
+    for (int i = 0; llista && i < internet_address_list_length(llista); ++i) {
+        InternetAddress* adreca = internet_address_list_get_address(llista, i);
         if (INTERNET_ADDRESS_IS_MAILBOX(adreca))
             internet_address_list_add(desti, adreca);
     }
@@ -62,36 +79,56 @@ QByteArray LiniesLF(const QByteArray& parText)
 // ending filter, for the CR LF lines it already has.
 constexpr qsizetype cMinBytesMarca = 4096;
 
-// A file's base64 as the message carries it: a small one as GMime's writer encodes it (its lines
-// end in LF; the writer turns them as it turns every line), a large one (put back by a mark) with
-// the CR LF lines the message gets. The messages of a mailing carry the same files one after
-// another: each is encoded once, found again by its bytes' hash and compared whole (or, the very
-// bytes of the last one, at once).
+// The encodings a part's bytes are put in here, once for every message that carries them.
+GMimeContentEncoding CodificacioPropia(const QByteArray& parCodificacio)
+{
+    if (parCodificacio == "base64")
+        return GMIME_CONTENT_ENCODING_BASE64;
+    if (parCodificacio == "quoted-printable")
+        return GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE;
+    return GMIME_CONTENT_ENCODING_DEFAULT;
+}
+
+// A part's content in its encoding (base64 or quoted-printable) as the message carries it: a
+// small one as GMime's writer encodes it (its lines end in LF; the writer turns them as it turns
+// every line), a large one (put back by a mark) with the CR LF lines the message gets. A text goes
+// to the encoder with bare line feeds, as the writer would take it. The messages of a mailing
+// carry the same body and files one after another: each is encoded once, found again by its
+// bytes' hash and compared whole (or, the very bytes of the last one, at once).
 struct Codificat {
     QByteArray Dades;
-    QByteArray Base64;
-    bool PerMarca = false;  // Base64's lines end in CR LF
+    GMimeContentEncoding Codificacio = GMIME_CONTENT_ENCODING_DEFAULT;
+    bool Text = false;
+    QByteArray Contingut;
+    bool PerMarca = false;  // Contingut's lines end in CR LF
 };
 
-const Codificat& Base64(const QByteArray& parDades)
+bool MateixaPart(const Codificat& parDesat, GMimeContentEncoding parCodificacio, bool parText)
+{
+    return parDesat.Codificacio == parCodificacio && parDesat.Text == parText;
+}
+
+const Codificat& Codifica(const QByteArray& parDades, GMimeContentEncoding parCodificacio, bool parText)
 {
     constexpr qsizetype cMaxBytesDesats = 32 * 1024 * 1024;
     static thread_local QHash<size_t, Codificat> desats;
     static thread_local qsizetype bytesDesats = 0;
     static thread_local const Codificat* darrer = nullptr;
-    if (darrer && darrer->Dades.isSharedWith(parDades) && darrer->Dades.size() == parDades.size())
+    if (darrer && MateixaPart(*darrer, parCodificacio, parText) && darrer->Dades.isSharedWith(parDades)
+        && darrer->Dades.size() == parDades.size())
         return *darrer;
-    const size_t clau = qHash(parDades);
+    const size_t clau = qHashMulti(0, parDades, int(parCodificacio), parText);
     const auto trobat = desats.constFind(clau);
-    if (trobat != desats.cend() && trobat->Dades == parDades) {
+    if (trobat != desats.cend() && MateixaPart(*trobat, parCodificacio, parText) && trobat->Dades == parDades) {
         darrer = &*trobat;
         return *trobat;
     }
+    const QByteArray entrada = parText ? LiniesLF(parDades) : parDades;
     Ref<GMimeStream> memoria(g_mime_stream_mem_new());
     Ref<GMimeStream> filtre(g_mime_stream_filter_new(memoria.get()));
-    Ref<GMimeFilter> base64(g_mime_filter_basic_new(GMIME_CONTENT_ENCODING_BASE64, TRUE));
-    g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtre.get()), base64.get());
-    g_mime_stream_write(filtre.get(), parDades.constData(), size_t(parDades.size()));
+    Ref<GMimeFilter> codificador(g_mime_filter_basic_new(parCodificacio, TRUE));
+    g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtre.get()), codificador.get());
+    g_mime_stream_write(filtre.get(), entrada.constData(), size_t(entrada.size()));
     g_mime_stream_flush(filtre.get());
     const GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(memoria.get()));
     QByteArray codificat(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
@@ -103,7 +140,7 @@ const Codificat& Base64(const QByteArray& parDades)
         bytesDesats = 0;
     }
     bytesDesats += parDades.size() + codificat.size();
-    darrer = &*desats.insert(clau, {parDades, std::move(codificat), perMarca});
+    darrer = &*desats.insert(clau, {parDades, parCodificacio, parText, std::move(codificat), perMarca});
     return *darrer;
 }
 
@@ -144,12 +181,22 @@ struct Marques {
 
 GMimeObject* Part(const tM72PartCorreu& parPart, Marques& parMarques, QString& parError);
 
+// A multipart's boundary as GMime makes one ("=-" and the base64 of 15 random bytes), from the
+// process's random generator: GMime would open the system's random device for every multipart.
+QByteArray Frontera()
+{
+    quint32 aleatori[4];
+    QRandomGenerator::global()->fillRange(aleatori);
+    return "=-" + QByteArray(reinterpret_cast<const char*>(aleatori), 15).toBase64();
+}
+
 GMimeObject* Agrupacio(GMimeContentType* parTipus, const QList<tM72PartCorreu>& parParts, Marques& parMarques,
                        QString& parError)
 {
-    GMimeMultipart* grup = g_mime_multipart_new();
+    // Made as g_mime_multipart_new() makes it, but for the boundary that one would draw first.
+    GMimeMultipart* grup = GMIME_MULTIPART(g_object_new(GMIME_TYPE_MULTIPART, nullptr));
     g_mime_object_set_content_type(GMIME_OBJECT(grup), parTipus);
-    g_mime_multipart_set_boundary(grup, nullptr);
+    g_mime_multipart_set_boundary(grup, Frontera().constData());
     for (const tM72PartCorreu& fill : parParts) {
         GMimeObject* objecte = Part(fill, parMarques, parError);
         if (!objecte) {
@@ -173,12 +220,13 @@ GMimeObject* Fulla(GMimeContentType* parTipus, const tM72PartCorreu& parPart, Ma
             parError = QStringLiteral("No se puede leer el archivo adjunto %1.").arg(parPart.Fitxer);
             return nullptr;
         }
-    } else if (!text && parPart.Codificacio == "base64") {
+    } else if (const GMimeContentEncoding codificacio = CodificacioPropia(parPart.Codificacio);
+               codificacio != GMIME_CONTENT_ENCODING_DEFAULT) {
         // Already in the part's encoding: the writer copies it as it stands.
-        const Codificat& codificat = Base64(parPart.Dades);
-        const QByteArray contingut = codificat.PerMarca ? parMarques.Nova(codificat.Base64) : codificat.Base64;
+        const Codificat& codificat = Codifica(parPart.Dades, codificacio, text);
+        const QByteArray contingut = codificat.PerMarca ? parMarques.Nova(codificat.Contingut) : codificat.Contingut;
         flux = g_mime_stream_mem_new_with_buffer(contingut.constData(), size_t(contingut.size()));
-        codificacioFlux = GMIME_CONTENT_ENCODING_BASE64;
+        codificacioFlux = codificacio;
     } else {
         const QByteArray dades = text ? LiniesLF(parPart.Dades) : parPart.Dades;
         flux = g_mime_stream_mem_new_with_buffer(dades.constData(), size_t(dades.size()));

@@ -6,6 +6,7 @@
 #include "FirebirdFixture.h"
 #include "MessagePackage.h"
 #include "SendingThread.h"
+#include "SenseDataNiSeparadors.h"
 #include "ServidorCorreuProva.h"
 #include "Spooler.h"
 
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -419,21 +419,6 @@ TEST_F(FilSpooler, ElsAdjuntsArribenComEsvanEmpaquetarSenseDeixarFitxers)
 }
 
 namespace {
-
-// A message with its Date header and its boundaries (random) set to fixed values.
-QByteArray SenseDataNiSeparadors(QByteArray parMissatge)
-{
-    static const QRegularExpression data(QStringLiteral("(^|\r\n)Date: [^\r\n]*"));
-    static const QRegularExpression separador(QStringLiteral("boundary=\"([^\"]+)\""));
-    QString text = QString::fromLatin1(parMissatge);
-    text.remove(data);
-    QStringList separadors;
-    for (auto it = separador.globalMatch(text); it.hasNext();)
-        separadors << it.next().captured(1);
-    for (qsizetype i = 0; i < separadors.size(); ++i)
-        text.replace(separadors.at(i), QStringLiteral("SEPARADOR-%1").arg(i));
-    return text.toLatin1();
-}
 
 QByteArray Jpeg()
 {

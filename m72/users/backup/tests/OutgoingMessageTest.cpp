@@ -6,6 +6,7 @@
 #include "ProcesPython.h"
 #include "MailConnection.h"
 #include "OutgoingMessage.h"
+#include "SenseDataNiSeparadors.h"
 #include "ServidorCorreuProva.h"
 
 #include <QFile>
@@ -136,26 +137,6 @@ TEST(MissatgeSortint, ElNomDelRemitentIElDestinatariQuedenDinsLaSevaCapcalera)
     EXPECT_EQ(capcaleres.value(QStringLiteral("To")).toString(), QStringLiteral("cliente@empresa.es"));
     EXPECT_EQ(smtp.Per, QList<QByteArray>{"<cliente@empresa.es>"});
 }
-
-namespace {
-
-// A message with its Date header and its boundaries (random) set to fixed values.
-QByteArray SenseDataNiSeparadors(const QByteArray& parMissatge)
-{
-    QByteArray text = parMissatge;
-    const qsizetype data = text.indexOf("\r\nDate: ");
-    if (data >= 0)
-        text.remove(data, text.indexOf("\r\n", data + 2) - data);
-    int n = 0;
-    for (qsizetype at = text.indexOf("boundary=\""); at >= 0; at = text.indexOf("boundary=\"", at + 1)) {
-        const qsizetype inici = at + 10;
-        const QByteArray separador = text.mid(inici, text.indexOf('"', inici) - inici);
-        text.replace(separador, "SEPARADOR-" + QByteArray::number(n++));
-    }
-    return text;
-}
-
-}  // namespace
 
 // Files attached from memory (encoded once for the messages that repeat them) come out as GMime
 // writes the same files read from disk: every byte of the message but its date and boundaries,
