@@ -402,6 +402,8 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
             tram(*segona, primerMesUltimPeriode, parUltimMes);
         } else {
             tram(taula, parPrimerMes, parUltimMes);
+            // The settlements' figures below complete the same row: it is posted once with them.
+            periodes.back().SensePost = true;
         }
         CalculaIVAPeriodesJunts(parContext, periodes, parIdioma, *parLinies);
         for (std::size_t k = liquidacionsPeriodes; k < periodes.size(); ++k)
@@ -431,7 +433,8 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         const bool potRetornar =
             CalculaRelacioLiquidacions(parContext, TexteINILG(parContext, QStringLiteral("I_IBAN")),
                                        parDevolucionsMensuals, parIdioma, ultimResultat, iiva, devm, acom, adev, saldos);
-        taula.Edit();
+        if (!taula.Modifying())
+            taula.Edit();
         taula.SetFieldValue(QStringLiteral("RELI_IIVA"), iiva.toVariant());
         taula.SetFieldValue(QStringLiteral("RELI_DEVM"), devm.toVariant());
         taula.SetFieldValue(QStringLiteral("RELI_ACOM"), acom.toVariant());
