@@ -113,8 +113,8 @@ bool RecorreEmpreses(const tTXProcessosImportacio& parImportador, tM72DadesDeThr
     const bool complementaria = totes ? false : parComplementaria;
     const QString pestanya = parOpcions.fBuscaValorOpcio(QStringLiteral("NomPestanyaFormulari")).toString();
     tTXEntornImportacio& entorn = EntornImportacio();
+    // Made by the first problem written: a walk without any makes no table.
     tTXErrorsImportacio errors;
-    CreaTaulaTemporalErrors(errors);
     const QList<tFilaImportacio> files = FilesAOmplir(parThread, parImportador.Model(), comptabilitat, parPLEXORA7,
                                                       parEmpresa, parPeriode, parComplementaria, parDeclaracioDesti);
     const int exercici = parThread.Exercici().toInt();

@@ -231,8 +231,10 @@ public:
         while (!c.Eof())
             Pas(c);
     }
-    void Acaba()
+    // With parSensePost the table's row is left being appended or edited, its caller to post it.
+    void Acaba(bool parSensePost = false)
     {
+        fSensePost = parSensePost;
         AcabaRecorregut();
         EscriuFila();
     }
@@ -1239,11 +1241,13 @@ private:
             taula->Edit();
         for (auto it = fFila.cbegin(); it != fFila.cend(); ++it)
             taula->SetFieldValue(it.key(), it.value().toVariant());
-        taula->Post();
+        if (!fSensePost)
+            taula->Post();
     }
 
     tM72DadesDeThread& ctx;
     tM72TaulaMemoria* const taula;
+    bool fSensePost = false;
     const int fAny, fPrimer, fUltim, fMode, fIdioma;
     bool& fCaixa;
     const bool fGravaProrrata;
@@ -1391,7 +1395,7 @@ void CalculaIVAPeriodesJunts(tM72DadesDeThread& parContext, std::vector<tPeriode
     }
     RecorreJunts(parLinies, punters);
     for (std::size_t k = 0; k < parPeriodes.size(); ++k) {
-        calculs[k]->Acaba();
+        calculs[k]->Acaba(parPeriodes[k].SensePost);
         if (!parPeriodes[k].Taula) {
             parPeriodes[k].Fila = calculs[k]->Fila();
             parPeriodes[k].Fila.insert(QStringLiteral("COMP_ANTER"), parPeriodes[k].Compensacio);

@@ -95,16 +95,21 @@ const QStringList& ColumnesTaulaIVA()
 
 tM72DefTaula DefinicioTaulaIVA(const QString& parNom)
 {
+    // The fields are the same under either name: built once and shared by every table made.
+    static const std::shared_ptr<tM72DefinicioCamps> camps = [] {
+        auto c = std::make_shared<tM72DefinicioCamps>();
+        for (const QString& nom : ColumnesTaulaIVA()) {
+            if (nom == QLatin1String("FALTA_IBAN"))
+                c->Add(nom, tCaracter, tcNormal, 1, 0, d_Total);
+            else
+                c->Add(nom, tMoneda, tcNormal, EsColumnaTaxa(nom) ? 5 : 17, 2, d_Total);
+        }
+        return c;
+    }();
     tM72DefTaula def;
     def.Nom = parNom;
     def.TipusBaseDades = tM72BD_Temporal;
-    def.DefCamps = std::make_shared<tM72DefinicioCamps>();
-    for (const QString& nom : ColumnesTaulaIVA()) {
-        if (nom == QLatin1String("FALTA_IBAN"))
-            def.DefCamps->Add(nom, tCaracter, tcNormal, 1, 0, d_Total);
-        else
-            def.DefCamps->Add(nom, tMoneda, tcNormal, EsColumnaTaxa(nom) ? 5 : 17, 2, d_Total);
-    }
+    def.DefCamps = camps;
     return def;
 }
 
@@ -397,6 +402,8 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
             tram(*segona, primerMesUltimPeriode, parUltimMes);
         } else {
             tram(taula, parPrimerMes, parUltimMes);
+            // The settlements' figures below complete the same row: it is posted once with them.
+            periodes.back().SensePost = true;
         }
         CalculaIVAPeriodesJunts(parContext, periodes, parIdioma, *parLinies);
         for (std::size_t k = liquidacionsPeriodes; k < periodes.size(); ++k)
@@ -426,7 +433,8 @@ tM72TaulaMemoria& DonaDadesIVAComptabilitat(tM72DadesDeThread& parContext,
         const bool potRetornar =
             CalculaRelacioLiquidacions(parContext, TexteINILG(parContext, QStringLiteral("I_IBAN")),
                                        parDevolucionsMensuals, parIdioma, ultimResultat, iiva, devm, acom, adev, saldos);
-        taula.Edit();
+        if (!taula.Modifying())
+            taula.Edit();
         taula.SetFieldValue(QStringLiteral("RELI_IIVA"), iiva.toVariant());
         taula.SetFieldValue(QStringLiteral("RELI_DEVM"), devm.toVariant());
         taula.SetFieldValue(QStringLiteral("RELI_ACOM"), acom.toVariant());

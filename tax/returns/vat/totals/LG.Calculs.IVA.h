@@ -196,6 +196,7 @@ struct tPeriodeIVAJunt {
     int UltimMes = 12;
     int Mode = 0;
     bool GravaProrrata = false;
+    bool SensePost = false;       // the table's row left being appended or edited, to be posted
     Money Compensacio;
     bool Caixa = false;           // as CalculaIVAPeriode's parCaixa
     QHash<QString, Money> Fila;   // without a table
