@@ -35,6 +35,19 @@ EM72CopiaSeguretat ArxiuNoValid(const QString& parFitxer)
     return EM72CopiaSeguretat(TextCopia(46390).arg(parFitxer));
 }
 
+// Waits until the file's (or the folder's) contents are on the disk; false with errno set when not.
+bool EsperaDisc(const QByteArray& parCami, bool parCarpeta)
+{
+    const int descriptor = ::open(parCami.constData(), (parCarpeta ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool fet = (parCarpeta ? ::fsync(descriptor) : ::fdatasync(descriptor)) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return fet;
+}
+
 }  // namespace
 
 // The announced members and the thread that runs zip_close over them. libzip reads a member
@@ -445,12 +458,17 @@ void tM72ArxiuCopiaEscriptura::Tanca()
     }
     fZip = nullptr;
     fTemporals.clear();
-    if (::rename(QFile::encodeName(fAPart).constData(), QFile::encodeName(fFitxer).constData()) != 0) {
+    // A backup reported done is on the disk: its bytes before it takes its name, the name after.
+    const QByteArray carpeta = QFile::encodeName(QFileInfo(fFitxer).absolutePath());
+    if (!EsperaDisc(QFile::encodeName(fAPart), false)
+        || ::rename(QFile::encodeName(fAPart).constData(), QFile::encodeName(fFitxer).constData()) != 0) {
         const QString motiu = QString::fromLocal8Bit(std::strerror(errno));
         Descarta();
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + motiu);
     }
     fAPart.clear();
+    if (!EsperaDisc(carpeta, true))
+        throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 void tM72ArxiuCopiaEscriptura::Descarta()
