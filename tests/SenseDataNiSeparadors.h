@@ -1,7 +1,7 @@
 #pragma once
 
-// A written message with its Date header and its boundaries (random) set to fixed values, for the
-// tests that compare two messages byte for byte.
+// A written message without its Date header (wherever it lies, the first line too) and with its
+// boundaries (random) numbered in order, for the tests that compare two messages byte for byte.
 
 #include <QByteArray>
 
