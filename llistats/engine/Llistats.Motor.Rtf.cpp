@@ -526,11 +526,11 @@ void tLLFusionRTF::fusionaTexte(tLLRTF& parTexte, int parIndexTexte, tLLSalta pa
     if (opcioFusioS(Opcions, "{RTF_NoCalMerge}"))
         merge = false;
     const bool forced = opcioFusioS(Opcions, "{ForzarMostrarVentanaPreguntasRTF}");
+    const bool nomesCapcalera = Opcions.ExisteixOpcio(QStringLiteral("{RTF_SoloMergeCabecera}"));
     // A plain merge changes nothing in its copy but the fields' values, which the next record
     // of the run replaces again: that copy is kept instead of copying the text for each record.
     // The questions window, the header-only merge and the program's adaptation change more.
-    const bool plana = merge && !forced && !Opcions.ExisteixOpcio(QStringLiteral("{RTF_SoloMergeCabecera}"))
-                       && !OnAdaptaRTFSegonsMerge;
+    const bool plana = merge && !forced && !nomesCapcalera && !OnAdaptaRTFSegonsMerge;
     parTexte.Pagines.reset();
     if (!plana || !parTexte.CopiaFusioPlana || parMoviment == tLLS_Primer)
         parTexte.RTFAmbMergeFet = parTexte.RTF.Clone();
@@ -585,7 +585,7 @@ void tLLFusionRTF::fusionaTexte(tLLRTF& parTexte, int parIndexTexte, tLLSalta pa
                 OnDemanaPreguntesRTF(texte);
         }
     }
-    if (Opcions.ExisteixOpcio(QStringLiteral("{RTF_SoloMergeCabecera}"))) {
+    if (nomesCapcalera) {
         // Only the header (and the other footers) keep merged values.
         const rtf::RichText design = parTexte.RTF.Clone();
         parTexte.RTFAmbMergeFet.Body = design.Body;

@@ -14,8 +14,7 @@ struct tM72DefTaula;
 
 // Workers whose previous results one delete script removes.
 constexpr int cPYFilesLotEsborrat = 1000;
-// Rows of one insert batch, and of one batch of worker or seizure-value updates.
-constexpr int cPYFilesLotInsercio = 200;
+// One batch of worker or seizure-value updates.
 constexpr int cPYFilesLotActualitzacio = 500;
 
 // The first row and the row count of each batch of parMida rows over parFiles rows.

@@ -17,9 +17,9 @@ QVector<int> Mides(const QVector<tPYLotFiles>& parLots)
 TEST(EngineBatches, BatchesKeepTheirBoundaries)
 {
     EXPECT_EQ(Mides(DonaLotsFiles(2500, cPYFilesLotEsborrat)), (QVector<int>{1000, 1000, 500}));
-    EXPECT_EQ(Mides(DonaLotsFiles(450, cPYFilesLotInsercio)), (QVector<int>{200, 200, 50}));
+    EXPECT_EQ(Mides(DonaLotsFiles(450, 200)), (QVector<int>{200, 200, 50}));
     EXPECT_EQ(Mides(DonaLotsFiles(500, cPYFilesLotActualitzacio)), (QVector<int>{500}));
-    EXPECT_TRUE(DonaLotsFiles(0, cPYFilesLotInsercio).isEmpty());
+    EXPECT_TRUE(DonaLotsFiles(0, 200).isEmpty());
 }
 
 struct tCasCondicions {

@@ -370,18 +370,26 @@ void fieldsKey(const TAG4& tag, const char* record, std::string& key)
 
 enum class InPlace { Read, Failed, NotPossible };
 
-// The keys of a tag on fields alone, without a filter, read where the mapping (or the memory) holds every
-// record: the walk over the records copies none of them into the record buffer.
+// Each record's key of a tag on fields alone into its entries, the record's bytes given by
+// parRegistre(record number).
+template <typename Registre>
+void keysOfRecords(TAG4& tag, const DATA4& data, Registre parRegistre)
+{
+    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
+        std::string key;
+        fieldsKey(tag, parRegistre(rec), key);
+        tag.entries.push_back({std::move(key), rec});
+    }
+}
+
+// The keys of a tag on fields alone, without a filter, read where the mapping (or the memory)
+// holds every record: the walk over the records copies none of them into the record buffer.
 InPlace keysInPlace(TAG4& tag, DATA4& data)
 {
     if (tag.filterExpr || tag.keyFields.empty())
         return InPlace::NotPossible;
     if (data.heldInMemory) {
-        for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
-            std::string key;
-            fieldsKey(tag, heldRecord(data, long(rec)), key);
-            tag.entries.push_back({std::move(key), rec});
-        }
+        keysOfRecords(tag, data, [&data](uint32_t rec) { return heldRecord(data, long(rec)); });
         tag.highestRec = data.recCount;
         return InPlace::Read;
     }
@@ -390,11 +398,7 @@ InPlace keysInPlace(TAG4& tag, DATA4& data)
     if (!records)
         return error < 0 ? InPlace::Failed : InPlace::NotPossible;
     const unsigned faults = mappingFaults();
-    for (uint32_t rec = 1; rec <= data.recCount; ++rec) {
-        std::string key;
-        fieldsKey(tag, records + size_t(rec - 1) * data.recordLength, key);
-        tag.entries.push_back({std::move(key), rec});
-    }
+    keysOfRecords(tag, data, [&data, records](uint32_t rec) { return records + size_t(rec - 1) * data.recordLength; });
     if (!mappedRecordsIntact(data, faults)) {
         tag.entries.clear();
         return InPlace::NotPossible;

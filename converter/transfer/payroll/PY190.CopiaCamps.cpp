@@ -150,7 +150,7 @@ tCopiaCamps190::tCopiaCamps190(TM61Taula& parOrigen, TM61Taula& parDesti, const 
         camp.PosDesti = fMotorDesti.f4ptr(parDesti.DonaCampMotor(nom)) - baseDesti;
         camp.Amplada = camp.Origen.Size();
         const QChar tipus = camp.Origen.DataType();
-        camp.Numeric = tipus == u'N' || tipus == u'F';
+        camp.Numeric = EsNumeric(camp.Origen);
         const bool mateixCamp = tipus == camp.Desti.DataType() && camp.Origen.Size() == camp.Desti.Size()
                                 && camp.Origen.Decimals() == camp.Desti.Decimals();
         camp.MateixaForma = camp.Numeric ? mateixCamp : mateixCamp && tipus == u'C' && mateixaPagina;

@@ -678,7 +678,6 @@ private:
     tLot190<tActualitzacio190> fActualitzacions;
 };
 
-
 // The return's lines computed from the old data, written in one transaction.
 void OmpleDeclaracio190(DbConnection& parConnexio, tTaulesImportacio190& t, const tDeclaracio190& parDeclaracio,
                         int parExercici, const QString& parUsuari, bool& parSenseNIF)

@@ -181,8 +181,7 @@ Money CotitzacionsRegistre(const tFont190& parFont, const tCampsFont190& c, cons
     // A salary without its own contribution takes the worker's share of the settlements of its
     // period, unless it was entered by hand.
     if (cotitzacions.isZero() && !EsText190(*c.MANUAL, QLatin1StringView("*")) && t.PYLCS)
-        cotitzacions = SumaQuotesTreballador(t.PYTRA, *t.PYLCS, t.Origen.FieldByName(parFont.Periode).AsString(), 0,
-                                             QString(), {998});
+        cotitzacions = SumaQuotesTreballador(t.PYTRA, *t.PYLCS, c.Periode.AsString(), 0, QString(), {998});
     return cotitzacions;
 }
 

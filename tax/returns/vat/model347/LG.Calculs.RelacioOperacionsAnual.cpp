@@ -855,27 +855,31 @@ struct tLGCalcul347::Impl {
     // A third party's rows mostly follow one another: a row of the same key as the one before
     // finds its group without its key being copied or hashed. Emptied with fGrupsPerEntrada.
     const std::pair<const tEntradaGuardada, tSumesGuardades*>* fDarreraEntrada = nullptr;
-    static bool EsEntradaDe(const tEntradaGuardada& e, const tFilaACSBC& f)
+    // The row's texts of a group's key, in the order tEntradaGuardada keeps them.
+    static std::array<const QString*, 11> TextosEntrada(const tFilaACSBC& f)
     {
-        const QString* const textos[] = {&f.Subcompte, &f.NIF,      &f.ISPCaixa,     &f.ProIVACaixa,
-                                         &f.Empresa,   &f.Localitat, &f.Domicili,    &f.CodiPais,
-                                         &f.CodiMunicipi, &f.Comentari, &f.IVAIISP};
-        static_assert(std::size(textos) == std::tuple_size_v<decltype(e.Textos)>);
+        return {&f.Subcompte, &f.NIF,       &f.ISPCaixa,     &f.ProIVACaixa, &f.Empresa, &f.Localitat,
+                &f.Domicili,  &f.CodiPais,  &f.CodiMunicipi, &f.Comentari,   &f.IVAIISP};
+    }
+    static bool EsEntradaDe(const tEntradaGuardada& e, const tFilaACSBC& f, const tValorGuardat& parExercici)
+    {
+        const auto textos = TextosEntrada(f);
         for (std::size_t i = 0; i < e.Textos.size(); ++i)
             if (e.Textos[i] != *textos[i])
                 return false;
-        const tValorGuardat exercici = Enter(f.ExerciciMetalic);
-        return e.IVAIISPNul == f.IVAIISP.isNull() && e.Exercici.Nul == exercici.Nul && e.Exercici.Enter == exercici.Enter;
+        return e.IVAIISPNul == f.IVAIISP.isNull() && e.Exercici.Nul == parExercici.Nul && e.Exercici.Enter == parExercici.Enter;
     }
 
     // The row as the table would hold it (the conversions of its fields), added to its group.
     void GuardaEnMemoria(const tFilaACSBC& f)
     {
-        if (!fDarreraEntrada || !EsEntradaDe(fDarreraEntrada->first, f)) {
-            tEntradaGuardada entrada{{f.Subcompte, f.NIF, f.ISPCaixa, f.ProIVACaixa, f.Empresa, f.Localitat, f.Domicili,
-                                      f.CodiPais, f.CodiMunicipi, f.Comentari, f.IVAIISP},
-                                     f.IVAIISP.isNull(),
-                                     Enter(f.ExerciciMetalic)};
+        const tValorGuardat exercici = Enter(f.ExerciciMetalic);
+        if (!fDarreraEntrada || !EsEntradaDe(fDarreraEntrada->first, f, exercici)) {
+            tEntradaGuardada entrada{{}, f.IVAIISP.isNull(), exercici};
+            const auto textos = TextosEntrada(f);
+            static_assert(std::tuple_size_v<decltype(textos)> == std::tuple_size_v<decltype(entrada.Textos)>);
+            for (std::size_t i = 0; i < textos.size(); ++i)
+                entrada.Textos[i] = *textos[i];
             auto trobada = fGrupsPerEntrada.find(entrada);
             if (trobada == fGrupsPerEntrada.end())
                 trobada = fGrupsPerEntrada.emplace(std::move(entrada), &Grup(f)).first;

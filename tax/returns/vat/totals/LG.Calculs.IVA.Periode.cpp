@@ -234,9 +234,8 @@ public:
     // With parSensePost the table's row is left being appended or edited, its caller to post it.
     void Acaba(bool parSensePost = false)
     {
-        fSensePost = parSensePost;
         AcabaRecorregut();
-        EscriuFila();
+        EscriuFila(parSensePost);
     }
     const QDate& Inici() const { return fDataI; }
     const QDate& Fi() const { return fDataF; }
@@ -1089,7 +1088,8 @@ private:
         return prefix + parLletra + tipus;
     }
 
-    void EscriuFila()
+    // With parSensePost the table's row is left being appended or edited, its caller to post it.
+    void EscriuFila(bool parSensePost = false)
     {
         const Money general = fAny < 2010 || (fAny == 2010 && fPrimer < 7)   ? Money(16)
                               : fAny < 2012 || (fAny == 2012 && fPrimer < 7) ? Money(18)
@@ -1241,13 +1241,12 @@ private:
             taula->Edit();
         for (auto it = fFila.cbegin(); it != fFila.cend(); ++it)
             taula->SetFieldValue(it.key(), it.value().toVariant());
-        if (!fSensePost)
+        if (!parSensePost)
             taula->Post();
     }
 
     tM72DadesDeThread& ctx;
     tM72TaulaMemoria* const taula;
-    bool fSensePost = false;
     const int fAny, fPrimer, fUltim, fMode, fIdioma;
     bool& fCaixa;
     const bool fGravaProrrata;
