@@ -718,10 +718,9 @@ quint8 EnviaCorreuSMTP(const QString& parServidor, bool parAutenticar, const QSt
         rellotge.emplace();
         rellotge->setInterval(20);
         QObject::connect(&*rellotge, &QTimer::timeout, buida);
+        rellotge->start();
     }
     vista->NetejaDetalls();
-    if (rellotge)
-        rellotge->start();
     // The exchange ends before the thread object goes, also when the wait is left by an exception.
     const auto esperaFi = qScopeGuard([&] { espera(-1); });
     // Handed over last, right before the wait: the main thread has nothing left to run while

@@ -459,15 +459,14 @@ void tM72ArxiuCopiaEscriptura::Tanca()
     fZip = nullptr;
     fTemporals.clear();
     // A backup reported done is on the disk: its bytes before it takes its name, the name after.
-    const QByteArray carpeta = QFile::encodeName(QFileInfo(fFitxer).absolutePath());
-    if (!EsperaDisc(QFile::encodeName(fAPart), false)
-        || ::rename(QFile::encodeName(fAPart).constData(), QFile::encodeName(fFitxer).constData()) != 0) {
+    const QByteArray aPart = QFile::encodeName(fAPart);
+    if (!EsperaDisc(aPart, false) || ::rename(aPart.constData(), QFile::encodeName(fFitxer).constData()) != 0) {
         const QString motiu = QString::fromLocal8Bit(std::strerror(errno));
         Descarta();
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + motiu);
     }
     fAPart.clear();
-    if (!EsperaDisc(carpeta, true))
+    if (!EsperaDisc(QFile::encodeName(QFileInfo(fFitxer).absolutePath()), true))
         throw EM72CopiaSeguretat(TextCopia(3309) + u' ' + QString::fromLocal8Bit(std::strerror(errno)));
 }
 
