@@ -5,6 +5,7 @@
 #include "M61SMTP.Regles.h"
 #include "OutgoingMessage.h"
 #include "SenseDataNiSeparadors.h"
+#include "SmtpTestMessage.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -56,14 +57,9 @@ TEST(SmtpMessage, TheTextsAreQuotedPrintableAsGMimeEncodesThemFromDisk)
     };
     QTemporaryDir carpeta;
     ASSERT_TRUE(carpeta.isValid());
-    tM61DadesCorreuSMTP dades;
-    dades.De = QStringLiteral("asesoria@taxora.es");
-    dades.Destinataris = QStringLiteral("cliente@acme.es");
     for (int volta = 0; volta < 2; ++volta)
         for (const CasText& cas : casos) {
-            dades.Cos = cas.Cos;
-            const tM72MissatgeSortint missatge =
-                ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu;
+            const tM72MissatgeSortint missatge = MissatgeSMTPDeProva(cas.Cos);
             const QByteArray deDisc = SenseDataNiSeparadors(Escrit(missatge, &carpeta));
             for (int vegada = 0; vegada < 2; ++vegada) {
                 const QByteArray deMemoria = SenseDataNiSeparadors(Escrit(missatge, nullptr));
@@ -76,11 +72,7 @@ TEST(SmtpMessage, TheTextsAreQuotedPrintableAsGMimeEncodesThemFromDisk)
 
 TEST(SmtpMessage, EachMultipartHasABoundaryOfItsOwnAsGMimeMakesThem)
 {
-    tM61DadesCorreuSMTP dades;
-    dades.De = QStringLiteral("asesoria@taxora.es");
-    dades.Destinataris = QStringLiteral("cliente@acme.es");
-    dades.Cos = QStringLiteral("<p>Uno</p>");
-    const tM72MissatgeSortint missatge = ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu;
+    const tM72MissatgeSortint missatge = MissatgeSMTPDeProva(QStringLiteral("<p>Uno</p>"));
     static const QRegularExpression frontera(QStringLiteral("boundary=\"(=-[A-Za-z0-9+/]{20})\""));
     QSet<QString> fronteres;
     for (int n = 0; n < 50; ++n) {
@@ -120,12 +112,8 @@ TEST(SmtpMessage, EachMessageNamesItsOwnSenderAndRecipients)
     const CasRemitent casos[] = {asesoria, asesoria, altre, asesoria};
     QList<QByteArray> escrits;
     for (const CasRemitent& cas : casos) {
-        tM61DadesCorreuSMTP dades;
-        dades.De = cas.De;
-        dades.Destinataris = cas.Per;
-        dades.Cos = QStringLiteral("<p>Uno</p>");
         QByteArray bytes;
-        EscriuMissatgeSortint(ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu, bytes);
+        EscriuMissatgeSortint(MissatgeSMTPDeProva(QStringLiteral("<p>Uno</p>"), cas.De, cas.Per), bytes);
         EXPECT_EQ(Capcalera(bytes, "From"), cas.CapcaleraDe);
         EXPECT_EQ(Capcalera(bytes, "To"), cas.CapcaleraPer);
         escrits << SenseDataNiSeparadors(bytes);

@@ -2,6 +2,7 @@
 // lines of 80 columns, plain text as HTML, header values without line breaks, the time mark.
 
 #include "M61SMTP.Regles.h"
+#include "SmtpTestMessage.h"
 #include "SpoolEmail.h"
 
 #include <QRegularExpression>
@@ -74,13 +75,9 @@ TEST(SmtpSenderRules, EachMessageCarriesTheTextsOfItsOwnBody)
          (QString(450, u'a') + QStringLiteral(" \r\n") + QString(100, u'b')).toLatin1()},
         {"a blank body", QStringLiteral("  "), "", "<html><head></head><body></body></html>"},
     };
-    tM61DadesCorreuSMTP dades;
-    dades.De = QStringLiteral("asesoria@taxora.es");
-    dades.Destinataris = QStringLiteral("cliente@acme.es");
     for (int volta = 0; volta < 2; ++volta)
         for (const CasCos& cas : casos) {
-            dades.Cos = cas.Cos;
-            const QList<tM72PartCorreu> parts = ConstrueixMissatgeSMTP(dades, DonaMarcaTemps(), QStringLiteral("TAXORA7")).Correu.Parts;
+            const QList<tM72PartCorreu> parts = MissatgeSMTPDeProva(cas.Cos).Parts;
             ASSERT_EQ(parts.size(), 2) << cas.Nom;
             EXPECT_EQ(parts.at(0).Tipus, "text/plain; charset=utf-8") << cas.Nom;
             EXPECT_EQ(parts.at(0).Dades, cas.Text) << cas.Nom << " round " << volta;
